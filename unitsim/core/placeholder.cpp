@@ -1,0 +1,1 @@
+// The simulated display unit's core lives in this folder.
