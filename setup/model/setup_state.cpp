@@ -1,0 +1,3 @@
+#include "model/setup_state.h"
+
+SetupState::SetupState() { SetConfigDefaults(Config); }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "language/message_table.h"
+#include "model/config.h"
+#include "model/grid.h"
+#include "model/ui_seams.h"
+#include "model/unit_memory.h"
+
+// Everything the setup tool keeps for the life of the process. The windows
+// share one instance by reference; every test builds a fresh one.
+struct SetupState {
+  SetupState();  // the main window's defaults already applied to Config
+
+  jix Config{};
+  PosSettingsRecord PosSettings{};
+  ::MessageTable MessageTable{};
+  UnitMessages UnitMessage{};
+  std::string ConfigFileName = "default.bin";
+  std::string DerivedBinName;
+  int32_t SilentLoadFlag = 0;
+  std::string StartDirectory;
+
+  // Screen grid and editor
+  CellGrid cellPanels{};
+  LineControls lineControls{};
+  CursorStateRecord CursorState{};
+  DragStateRecord DragState{};
+  int32_t currentDataSet = 0;     // the Tag of SpeedButton1
+  bool dstBoxChecked = true;      // FlatCheckBox19, ticked in the form
+  MainLabels labels{};
+
+  // Unit memory
+  DeviceImageBuffer DeviceImage{};
+  SettingsBlockBuffer SettingsBlock{};
+  TextMaskBuffer TextMask{};
+  std::array<uint8_t, 2> PortBytes{};
+  std::array<uint8_t, kTransmitBufferSize> TransmitBuffer{};
+  std::array<uint8_t, kCharsetSize> CharsetBuffer{};
+  std::array<uint8_t, kFirmwareBufferSize> FirmwareBuffer{};
+
+  // Device exchange
+  int32_t ProtocolState = 0;
+  int32_t ReplyThreshold = 0;
+
+  UiSeams ui{};
+};
