@@ -1,0 +1,18 @@
+#pragma once
+
+struct SetupState;
+
+// The store step: the editor's fields and the grid's field numbers go into the
+// current data set; the date and time cells are shared with every data set;
+// the date and time fields are kept in data set 0's slots.
+void StoreDataSet(SetupState& state);
+
+// A data-set button (0..3) was pressed: store the current data set, switch.
+void SpeedButton1Click(SetupState& state, int dataSet);
+
+// Loads the current data set into the editor and refreshes grid, boxes and labels.
+void LoadDataSet(SetupState& state);
+
+void ShowInterfaceLabels(SetupState& state);
+void ShowHoldTimeLabels(SetupState& state);
+void ShowConfigName(SetupState& state);
