@@ -5,6 +5,7 @@
 
 #include "model/cell_hints.h"
 #include "model/field_boxes.h"
+#include "model/field_drag.h"
 #include "model/port_bytes.h"
 #include "model/setup_state.h"
 
@@ -83,6 +84,8 @@ std::string Lookup(const std::array<const char*, N>& list, int32_t index) {
 }  // namespace
 
 void StoreDataSet(SetupState& state) {
+  // A held field's cells carry no number: it lands before the grid is stored.
+  DropHeldField(state);
   jix& c = state.Config;
   const int cur = state.currentDataSet;
   StoreDataFields(c, cur);

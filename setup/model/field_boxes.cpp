@@ -1,6 +1,7 @@
 #include "model/field_boxes.h"
 
 #include "model/cell_hints.h"
+#include "model/field_drag.h"
 #include "model/setup_state.h"
 
 namespace {
@@ -63,6 +64,8 @@ void SetFieldBoxChecked(SetupState& state, int field, bool ticked) {
 }
 
 void FlatCheckBox1Click(SetupState& state, int f) {
+  // The free-run search must not take the cells of a field still held.
+  DropHeldField(state);
   jix& c = state.Config;
   const bool ticked = state.lineControls[kFieldBoxBase + f].checked;
   c.fieldEnabled[f] = ticked ? 1 : 0;

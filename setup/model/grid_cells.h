@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+struct SetupState;
+
+// True when cursorCell names a cell of the grid; any other value is no cursor.
+bool HasCursor(const SetupState& state);
+
+// cursorCell, cursorRow and cursorColumn for a cell of the grid.
+void SetCursorCell(SetupState& state, int cell);
+
+// True when the tag is a field number 1..18 whose field is enabled. Tags from
+// a file or the unit can hold anything; those outside 1..18 are no field.
+bool IsEnabledField(const SetupState& state, int32_t tag);
