@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "language/language_line_reader.h"
@@ -103,7 +102,13 @@ bool LoadLanguageFile(const std::filesystem::path& folder, MessageTable& message
   if (!file.is_open()) {
     return false;
   }
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // istream::read turns a failing read (a folder of that name, say) into the
+  // bad state instead of an exception.
+  std::string bytes;
+  char chunk[4096];
+  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+    bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
+  }
   if (file.bad()) {
     return false;
   }
