@@ -27,6 +27,8 @@ struct IntakeCase {
   std::function<Bytes(const UnitMemory&)> area;
 };
 
+void PrintTo(const IntakeCase& c, std::ostream* out) { *out << c.word; }
+
 class IntakeTest : public testing::TestWithParam<IntakeCase> {};
 
 TEST_P(IntakeTest, AcknowledgesAsTheToolExpectsAndKeepsWhatCame) {
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntakeCase{"QVXSCRWRITExxx", 210, 1, true, [](const UnitMemory& m) { return bytesOf(m.zones); }},
         IntakeCase{"QVXFLASHVIDEOx", 64, 1, false, [](const UnitMemory& m) { return bytesOf(m.videoBlock); }},
         IntakeCase{"TIMEQVXxxxxxxx", 64, 1, false, [](const UnitMemory& m) { return bytesOf(m.clockBlock); }},
-        IntakeCase{"QVXTIMERWRITEx", 8, 1, false, [](const UnitMemory& m) { return bytesOf(m.scrambler); }}));
+        IntakeCase{"QVXTIMERWRITEx", 8, 1, false, [](const UnitMemory& m) { return bytesOf(m.scrambler); }}),
+    [](const auto& info) { return std::string(info.param.word); });
 
 // A command after which the unit sends blocks, each further one only after the tool's acknowledgement.
 struct BlockReadCase {
@@ -69,6 +72,8 @@ struct BlockReadCase {
   std::size_t blocks;
   std::function<Bytes(const UnitMemory&)> expected;
 };
+
+void PrintTo(const BlockReadCase& c, std::ostream* out) { *out << c.word; }
 
 class BlockReadTest : public testing::TestWithParam<BlockReadCase> {};
 
@@ -107,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Ten text blocks and one more of the unit's choosing.
                     BlockReadCase{"FLASHREADqvxxx", 11, [](const UnitMemory& m) {
                                     return join(bytesOf(m.screenText), Bytes(64, 0xFF));
-                                  }}));
+                                  }}),
+    [](const auto& info) { return std::string(info.param.word); });
 
 TEST(UnitCommands, ZonesAndScramblerAreSentWithoutAcknowledgement) {
   Unit unit;
