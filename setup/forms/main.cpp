@@ -256,7 +256,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();
   QMainWindow::closeEvent(event);
-  if (event->isAccepted()) QCoreApplication::quit();
+  if (event->isAccepted()) QCoreApplication::exit(0);
 }
 
 void TForm1::FormClose() { Serial1.setActive(false); }

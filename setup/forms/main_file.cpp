@@ -7,5 +7,6 @@ void TForm1::oeffnen1Click() {}
 
 void TForm1::Speichernunter1Click() {}
 
-// Ends the loop without the main window's close handler.
-void TForm1::Beenden1Click() { QCoreApplication::quit(); }
+// Ends the loop without the main window's close handler (quit() would close
+// every window first).
+void TForm1::Beenden1Click() { QCoreApplication::exit(0); }
