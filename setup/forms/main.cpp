@@ -80,6 +80,7 @@ TForm1::TForm1(SetupState& state, Forms& forms, TSerial& serial)
   Edit1->setObjectName("Edit1");
   Edit1->setGeometry(0, 0, 1, 1);
   Edit1->setStyleSheet("background: silver; border: none");
+  buildGrid();
 
   buildMenu();
   SerExtDlg1 = new TSerExtDlg(Serial1, this);

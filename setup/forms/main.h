@@ -2,7 +2,9 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 
+class CellGridWidget;
 class QAction;
 class QButtonGroup;
 class QGroupBox;
@@ -37,6 +39,7 @@ class TForm1 : public QMainWindow {
   // Areas (client area of the window)
   QWidget* Client;
   QGroupBox* GroupBox1;  // holds the screen grid
+  CellGridWidget* Grid;  // the 640 cells, painted from the model
   QGroupBox* GroupBox2;
   QGroupBox* GroupBox3;
   QGroupBox* GroupBox4;
@@ -98,8 +101,20 @@ class TForm1 : public QMainWindow {
   void FlatCheckBox19Click();
   // dataSet: 0..3, the button SpeedButton<dataSet + 1>
   void SpeedButton1Click(int dataSet);
+  // The grid's mouse: a press on cell 0..639, moves and the release with
+  // pixel offsets from the pressed cell's top-left corner.
+  void P1MouseDown(int cell, bool isLeftButton);
+  void P1MouseMove(int x, int y);
+  void P1MouseUp();
+
+ public:
+  // The grid's keyboard, reached through Edit1: virtual-key codes and
+  // Windows-1252 characters, each consumed (0 on return).
+  void FormKeyDown(uint16_t& key);
+  void FormKeyPress(uint8_t& key);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -109,6 +124,7 @@ class TForm1 : public QMainWindow {
   void buildFieldLines();
   void buildStatusGroups();
   void publishLineControls();
+  void buildGrid();
 
   SetupState& state;
   Forms& forms;

@@ -2,11 +2,18 @@
 // window, shown from and handed to the model.
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "forms/cell_grid.h"
+#include "forms/felder.h"
+#include "forms/forms.h"
 #include "forms/main.h"
+#include "model/data_sets.h"
+#include "model/field_boxes.h"
+#include "model/field_dialog.h"
 #include "model/setup_state.h"
 #include "platform/flat_check_box.h"
 #include "platform/text_codec.h"
@@ -49,6 +56,7 @@ void TForm1::refreshFromModel() {
   }
   const QSignalBlocker blocker(FlatCheckBox19);
   FlatCheckBox19->setChecked(state.dstBoxChecked);
+  Grid->update();
 }
 
 void TForm1::ShowInterfaceLabels() { refreshFromModel(); }
@@ -57,14 +65,25 @@ void TForm1::ShowHoldTimeLabels() { refreshFromModel(); }
 
 void TForm1::ShowConfigName() { refreshFromModel(); }
 
-void TForm1::CONF1Click(int) {}
+void TForm1::CONF1Click(int line) {
+  TForm2& dialog = *forms.Form2;
+  ::CONF1Click(state, dialog.dialog, line, [&dialog] { dialog.ShowModal(); });
+  Edit1->setFocus();
+  refreshFromModel();
+}
 
 void TForm1::FlatCheckBox1Click(int field) {
   state.lineControls[kFieldBoxBase + field].checked = FlatCheckBox[field]->isChecked();
+  ::FlatCheckBox1Click(state, field);
+  refreshFromModel();
 }
 
-void TForm1::FlatCheckBox19Click() { state.dstBoxChecked = FlatCheckBox19->isChecked(); }
+void TForm1::FlatCheckBox19Click() {
+  state.dstBoxChecked = FlatCheckBox19->isChecked();
+  ::FlatCheckBox19Click(state);
+}
 
 void TForm1::SpeedButton1Click(int dataSet) {
-  for (int k = 0; k < 4; ++k) state.lineControls[kDataSetButtonBase + k].checked = k == dataSet;
+  ::SpeedButton1Click(state, dataSet);
+  refreshFromModel();
 }

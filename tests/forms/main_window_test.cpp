@@ -50,7 +50,9 @@ TEST_F(MainWindow, AreasStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(widget->geometry(), a.where) << a.name;
   }
   EXPECT_EQ(form1().GroupBox4->title(), " Haltezeiten ");
-  EXPECT_EQ(form1().GroupBox1->children().size(), 0);
+  // The grid is one painted widget, not 640 panels.
+  ASSERT_EQ(form1().GroupBox1->children().size(), 1);
+  EXPECT_EQ(form1().GroupBox1->children()[0]->objectName(), "CellGrid");
 }
 
 TEST_F(MainWindow, FieldLinesAndDataSetButtonsCarryTheirNames) {
