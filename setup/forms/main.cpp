@@ -63,8 +63,11 @@ TForm1::TForm1(SetupState& state, Forms& forms, TSerial& serial)
   setWindowTitle(kMainWindowCaption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSize(8);
+  // The platform's idea of a fixed font varies with the fonts installed; name
+  // the one the packages bring and let the hint pick another mono font if absent.
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 8);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
   setFont(font);
 
   Client = new QWidget(this);
