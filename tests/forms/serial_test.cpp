@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <vector>
+
+#include "platform/serial.h"
+#include "pty.h"
+#include "scoped_env.h"
+
+namespace {
+
+// Pumps events until the condition holds or the time is up.
+template <typename Condition>
+bool PumpUntil(Condition done, int timeoutMs = 2000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+class SerialOnPty : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(pty.ok()); }
+
+  Pty pty;
+  ScopedEnv env{"QVX_SERIAL_PORT", pty.path().c_str()};
+  TSerial serial;
+};
+
+}  // namespace
+
+TEST(SerialDefaults, StartWith57600EightNoneOneAndNoHandshake) {
+  const TSerial serial;
+  EXPECT_EQ(serial.settings.baudRate, 57600);
+  EXPECT_EQ(serial.settings.dataBits, 8);
+  EXPECT_EQ(serial.settings.parity, SerialSettings::Parity::None);
+  EXPECT_EQ(serial.settings.stopBits, SerialSettings::StopBits::One);
+  EXPECT_EQ(serial.settings.flow, SerialSettings::Flow::None);
+  EXPECT_FALSE(serial.isActive());
+}
+
+TEST(SerialDefaults, ComPortOneUnlessTheEnvironmentNamesAnother) {
+  {
+    const ScopedEnv env("QVX_SERIAL_PORT", nullptr);
+    EXPECT_EQ(TSerial::DefaultPortName(), "/dev/ttyS0");
+  }
+  const ScopedEnv env("QVX_SERIAL_PORT", "/dev/pts/77");
+  TSerial serial;
+  EXPECT_EQ(serial.portName(), "/dev/pts/77");
+  serial.settings.portName = "/dev/ttyUSB0";
+  EXPECT_EQ(serial.portName(), "/dev/ttyUSB0");
+}
+
+TEST(SerialDefaults, AFailedOpenReturnsFalseAndLeavesThePortClosed) {
+  const ScopedEnv env("QVX_SERIAL_PORT", "/nonexistent/qvx-port");
+  TSerial serial;
+  EXPECT_FALSE(serial.setActive(true));
+  EXPECT_FALSE(serial.isActive());
+  EXPECT_TRUE(serial.setActive(false));
+}
+
+TEST_F(SerialOnPty, OpensThePortTheEnvironmentNamesAndCloses) {
+  ASSERT_TRUE(serial.setActive(true));
+  EXPECT_TRUE(serial.isActive());
+  EXPECT_TRUE(serial.setActive(false));
+  EXPECT_FALSE(serial.isActive());
+  EXPECT_TRUE(serial.setActive(false));
+}
+
+TEST_F(SerialOnPty, OpeningAnOpenPortKeepsWhatIsQueued) {
+  ASSERT_TRUE(serial.setActive(true));
+  pty.write({1, 2, 3});
+  ASSERT_TRUE(PumpUntil([&] { return serial.bytesWaiting() == 3; }));
+  EXPECT_TRUE(serial.setActive(true));
+  EXPECT_EQ(serial.bytesWaiting(), 3u);
+}
+
+TEST_F(SerialOnPty, SendWritesEveryByteBeforeReturning) {
+  ASSERT_TRUE(serial.setActive(true));
+  std::vector<uint8_t> block(600);
+  for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint8_t>(i * 7);
+  serial.send(block.data(), block.size());
+  serial.setActive(false);
+  EXPECT_EQ(pty.read(block.size()), block);
+}
+
+TEST_F(SerialOnPty, ReadTakesAtMostTheAskedCountAndLeavesTheRest) {
+  ASSERT_TRUE(serial.setActive(true));
+  pty.write({0x1B, 0x06, 0x41});
+  ASSERT_TRUE(PumpUntil([&] { return serial.bytesWaiting() == 3; }));
+  uint8_t buffer[2] = {};
+  EXPECT_EQ(serial.read(buffer, 2), 2u);
+  EXPECT_EQ(buffer[0], 0x1B);
+  EXPECT_EQ(buffer[1], 0x06);
+  EXPECT_EQ(serial.bytesWaiting(), 1u);
+}
+
+TEST_F(SerialOnPty, RxCharIsRaisedAndUnreadBytesStayQueued) {
+  int events = 0;
+  serial.onRxChar = [&] { ++events; };
+  ASSERT_TRUE(serial.setActive(true));
+  pty.write({0x1B});
+  ASSERT_TRUE(PumpUntil([&] { return events >= 1; }));
+  pty.write({0x06});
+  ASSERT_TRUE(PumpUntil([&] { return serial.bytesWaiting() == 2; }));
+  EXPECT_GE(events, 2);
+}
+
+// Bytes that arrive while the handler pumps events get their own event after
+// it returns; the handler is never entered twice at once.
+TEST_F(SerialOnPty, BytesArrivingDuringTheHandlerRaiseAnotherEventWithoutNesting) {
+  int depth = 0;
+  int deepest = 0;
+  std::vector<uint8_t> received;
+  bool wroteSecond = false;
+  serial.onRxChar = [&] {
+    ++depth;
+    deepest = std::max(deepest, depth);
+    uint8_t buffer[16];
+    const size_t n = serial.read(buffer, sizeof buffer);
+    received.insert(received.end(), buffer, buffer + n);
+    if (!wroteSecond) {
+      wroteSecond = true;
+      pty.write({0x22});
+      PumpUntil([&] { return serial.bytesWaiting() > 0; }, 1000);
+    }
+    --depth;
+  };
+  ASSERT_TRUE(serial.setActive(true));
+  pty.write({0x11});
+  ASSERT_TRUE(PumpUntil([&] { return received.size() >= 2; }));
+  EXPECT_EQ(received, (std::vector<uint8_t>{0x11, 0x22}));
+  EXPECT_EQ(deepest, 1);
+}

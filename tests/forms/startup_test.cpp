@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QSet>
+
+#include "app_fixture.h"
+#include "forms/forms.h"
+
+namespace {
+
+// Notes every form that is ever shown, however briefly.
+class ShowRecorder : public QObject {
+ public:
+  ShowRecorder() { qApp->installEventFilter(this); }
+  ~ShowRecorder() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) shown.insert(watched->objectName());
+    return false;
+  }
+  QSet<QString> shown;
+};
+
+}  // namespace
+
+using Startup = AppFixture;
+
+TEST_F(Startup, CreatesTheFormsInTheirFixedOrder) {
+  start();
+  QStringList names;
+  for (const auto& form : app->formsInCreationOrder()) names << form->objectName();
+  EXPECT_EQ(names, QStringList({"Form1", "Form2", "Form4", "Form5", "Form6", "Form7", "Form8",
+                                "Form9", "Form14", "Form3", "Form10", "Form11", "Form12",
+                                "Form13"}));
+}
+
+TEST_F(Startup, MissingLanguageFileIsReportedLastOfTheCreationAndBeforeTheMainWindow) {
+  app = std::make_unique<JixApplication>();
+  bool mainWindowVisible = true;
+  int formsExisting = 0;
+  app->state.ui.showMessage = [&](const std::string& text) {
+    messages.push_back(text);
+    const Forms& f = app->forms;
+    mainWindowVisible = f.Form1->isVisible();
+    for (const void* form : {(void*)f.Form1, (void*)f.Form2, (void*)f.Form3, (void*)f.Form4,
+                             (void*)f.Form5, (void*)f.Form6, (void*)f.Form7, (void*)f.Form8,
+                             (void*)f.Form9, (void*)f.Form10, (void*)f.Form11, (void*)f.Form12,
+                             (void*)f.Form13, (void*)f.Form14})
+      formsExisting += form != nullptr;
+  };
+  app->CreateForms();
+  app->ShowMainWindow();
+
+  EXPECT_EQ(messages, std::vector<std::string>{"language.txt not found !!!"});
+  EXPECT_FALSE(mainWindowVisible);
+  EXPECT_EQ(formsExisting, 14);
+  EXPECT_TRUE(form1().isVisible());
+}
+
+TEST_F(Startup, PresentLanguageFileShowsNoMessage) {
+  writeFile("language.txt", "header\r\n");
+  start();
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Startup, OnlyTheMainWindowIsShown) {
+  ShowRecorder recorder;
+  start();
+  app->ShowMainWindow();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(recorder.shown.contains("Form1"));
+  for (const auto& form : app->formsInCreationOrder()) {
+    if (form.get() == static_cast<QWidget*>(app->forms.Form1)) continue;
+    EXPECT_FALSE(form->isVisible()) << form->objectName().toStdString();
+    EXPECT_FALSE(recorder.shown.contains(form->objectName())) << form->objectName().toStdString();
+  }
+}
+
+TEST_F(Startup, StartUpStepsShowTheStatusLabelsAndSwitchTheCellHintsOn) {
+  start();
+  for (const Cell& cell : app->state.cellPanels) ASSERT_TRUE(cell.showHint);
+  EXPECT_EQ(form1().GroupBox3->title().toStdString(), app->state.labels.GroupBox3Caption);
+}
+
+TEST_F(Startup, StartDirectoryIsTheWorkingDirectory) {
+  start();
+  EXPECT_EQ(QString::fromStdString(app->state.StartDirectory), QDir::currentPath());
+}

@@ -1,1 +1,0 @@
-// The simulated display unit's core lives in this folder.
