@@ -5,6 +5,8 @@
 
 QtReplyTimer::QtReplyTimer(int intervalMs, std::function<void()> onTimeout) {
   timer_.setInterval(intervalMs);
+  // A coarse timer may fire up to 5 % early; the time-out is a promise to the unit.
+  timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, std::move(onTimeout));
 }
 
