@@ -115,10 +115,11 @@ void TForm1::buildFieldLines() {
   }
   FlatCheckBox19 = new TFlatCheckBox("automatische Sommer- / Winterzeit", GroupBox2);
   FlatCheckBox19->setObjectName("FlatCheckBox19");
-  QFont small = FlatCheckBox19->font();
-  small.setPointSize(7);
-  FlatCheckBox19->setFont(small);
-  FlatCheckBox19->setGeometry(4, 430, 195, 18);
+  // The long caption does not fit the group in the fixed-pitch font.
+  QFont narrow = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  narrow.setPointSize(7);
+  FlatCheckBox19->setFont(narrow);
+  FlatCheckBox19->setGeometry(6, 420, 193, 18);
   FlatCheckBox19->setChecked(true);
   connect(FlatCheckBox19, &TFlatCheckBox::Click, this, &TForm1::FlatCheckBox19Click);
 
