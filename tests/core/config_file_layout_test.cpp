@@ -39,7 +39,8 @@ TEST(ConfigFileLayout, ValuesLandOnTheirLines) {
   s.PosSettings.colour = 200;
   c.posKeywordText[9] = "kw9";
   c.posSpaceMode = -5;
-  const auto lines = SplitConfigLines(FormatConfigFile(s));
+  const std::string file = FormatConfigFile(s);
+  const auto lines = SplitConfigLines(file);
   ASSERT_EQ(lines.size(), 163u);
   EXPECT_EQ(lines[3 - 1], "&&," + std::string(38, ',') + "Z");
   EXPECT_EQ(lines[21 - 1], Repeat("0", 639) + ",18");
