@@ -53,9 +53,10 @@ bool ReadRegularFile(const fs::path& path, size_t limit, std::string& bytes) {
   if (!in) return false;
   bytes.clear();
   char chunk[65536];
-  while (bytes.size() <= limit && in.read(chunk, sizeof chunk).gcount() > 0) {
+  while (bytes.size() <= limit) {
+    in.read(chunk, sizeof chunk);
+    if (in.gcount() <= 0) break;
     bytes.append(chunk, static_cast<size_t>(in.gcount()));
-    if (!in) break;
   }
   if (bytes.size() > limit + 1) bytes.resize(limit + 1);
   return true;

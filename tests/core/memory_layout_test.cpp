@@ -202,8 +202,10 @@ TEST_F(ProgrammingFixture, PosExtendedOnlyForSupportingUnits) {
   for (int i = 0x3E00; i < 0x3EE0; ++i) D(i) = 0x55;
   D(0x3E1F) = 0;
   WritePosExtended(s);
-  for (int i = 0x3E00; i < 0x3EE0; ++i)
-    if (i != 0x3E1F) ASSERT_EQ(D(i), 0x55) << std::hex << i;
+  for (int i = 0x3E00; i < 0x3EE0; ++i) {
+    if (i == 0x3E1F) continue;
+    ASSERT_EQ(D(i), 0x55) << std::hex << i;
+  }
 
   D(0x3E1F) = 1;
   D(0x3EE0) = 0x66;
