@@ -8,8 +8,6 @@
 #include "model/port_bytes.h"
 #include "model/setup_state.h"
 
-namespace {
-
 void StoreDataFields(jix& c, int d) {
   for (int f = 0; f < kDataFieldCount; ++f) {
     c.setFieldEnabled[f][d] = c.fieldEnabled[f];
@@ -24,6 +22,8 @@ void StoreDataFields(jix& c, int d) {
     c.setFieldDescription[f][d] = c.fieldDescription[f];
   }
 }
+
+namespace {
 
 void LoadDataFields(jix& c, int d) {
   for (int f = 0; f < kDataFieldCount; ++f) {
@@ -40,6 +40,8 @@ void LoadDataFields(jix& c, int d) {
   }
 }
 
+}  // namespace
+
 void StoreClockFields(jix& c) {
   for (int f : {kDateField, kTimeField}) {
     c.setFieldEnabled[f][0] = c.fieldEnabled[f];
@@ -51,6 +53,8 @@ void StoreClockFields(jix& c) {
     c.setFieldCellPos[f][0] = c.fieldCellPos[f];
   }
 }
+
+namespace {
 
 void LoadClockFields(jix& c) {
   for (int f : {kDateField, kTimeField}) {

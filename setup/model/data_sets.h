@@ -1,6 +1,12 @@
 #pragma once
 
 struct SetupState;
+struct jix;
+
+// The parts of the store step: the editor's data fields into data set d, and
+// the date and time fields into data set 0's slots.
+void StoreDataFields(jix& config, int dataSet);
+void StoreClockFields(jix& config);
 
 // The store step: the editor's fields and the grid's field numbers go into the
 // current data set; the date and time cells are shared with every data set;
