@@ -8,7 +8,7 @@
 // image, settings and text blocks go out one per acknowledgement.
 void DeviceLink::tt1Click() {
   if (ExchangeInProgress()) return;
-  StoreDataSet(state_);
+  StoreEditedFields(state_);
   if (!OpenPort(msgProgramPortFailed)) return;
   for (Cell& cell : state_.cellPanels)
     if (cell.caption.empty()) cell.caption = " ";
@@ -37,7 +37,7 @@ void DeviceLink::Einlesen1Click() {
   state_.blockCounter = 0;
   state_.ReplyThreshold = kAwaitBlock;
   io_.cursor.showHourglass();
-  state_.saveWritesImage = 1;
+  state_.Speichernunter1Tag = 1;
   DrainReceiveBuffer();
   io_.Form6.showModeless(268, 0, state_.MessageTable[msgReadCaption]);
   SendRecord(CommandTable[cmdReadImage]);

@@ -38,9 +38,8 @@ std::string QtNameFilter(const std::string& filter) {
 }
 
 void Speichernunter1Click(SetupState& state) {
-  StoreDataFields(state.Config, state.currentDataSet);
+  StoreEditedFields(state);
   StoreClockFields(state.Config);
-  for (int k = 0; k < kCellCount; ++k) state.Config.cellField[k][state.currentDataSet] = state.cellPanels[k].tag;
 
   const auto chosen = state.ui.saveFile(QtNameFilter(state.SaveDialog1Filter), state.StartDirectory, "");
   if (!chosen) return;

@@ -86,13 +86,16 @@ std::string Lookup(const std::array<const char*, N>& list, int32_t index) {
 
 }  // namespace
 
-void StoreDataSet(SetupState& state) {
-  jix& c = state.Config;
+void StoreEditedFields(SetupState& state) {
   const int cur = state.currentDataSet;
-  StoreDataFields(c, cur);
-  for (int k = 0; k < kCellCount; ++k) c.cellField[k][cur] = state.cellPanels[k].tag;
-  ShareClockCells(c, cur);
-  StoreClockFields(c);
+  StoreDataFields(state.Config, cur);
+  for (int k = 0; k < kCellCount; ++k) state.Config.cellField[k][cur] = state.cellPanels[k].tag;
+}
+
+void StoreDataSet(SetupState& state) {
+  StoreEditedFields(state);
+  ShareClockCells(state.Config, state.currentDataSet);
+  StoreClockFields(state.Config);
 }
 
 void SpeedButton1Click(SetupState& state, int k) {

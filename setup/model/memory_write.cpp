@@ -13,13 +13,6 @@ uint8_t Low8(int32_t value) { return static_cast<uint8_t>(value); }
 
 }  // namespace
 
-StampTime LocalStampTime() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min};
-}
-
 void WriteTextMask(SetupState& state) {
   for (int k = 0; k < kCellCount; ++k) state.TextMask[k] = EncodeCellChar(state.cellPanels[k].caption);
 }

@@ -12,7 +12,6 @@ struct StampTime {
   int hour = 0;
   int minute = 0;
 };
-StampTime LocalStampTime();
 
 // Programming's buffer build, one step each. Every value goes in as its low
 // 8 bits; bytes these steps do not name keep what the image holds.

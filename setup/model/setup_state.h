@@ -58,7 +58,6 @@ struct SetupState {
   int32_t ReplyThreshold = 0;
   int32_t blockCounter = 0;     // the Tag of Timer1
   int32_t programPhase = 0;     // the Tag of Serial1: 0 image, 1 settings, 2 text
-  int32_t saveWritesImage = 0;  // the Tag of Speichernunter1: 1 from a read-back on
   bool expertMenuVisible = false;  // Expert1 ("&System"), revealed in the info dialog
 
   UiSeams ui{};

@@ -6,13 +6,13 @@
 namespace devtest {
 namespace {
 
-struct ReadBackFixture : ::testing::Test {
+struct DeviceReadBackFixture : ::testing::Test {
   LinkRig rig;
   ScriptedUnit unit;
   int decodes = 0, posDecodes = 0;
   std::vector<bool> posButton;
 
-  ReadBackFixture() {
+  DeviceReadBackFixture() {
     rig.codec.decodeDeviceImage = [this](SetupState& s) {
       ++decodes;
       EXPECT_EQ(s.CursorState.imageLoaded, 1);  // set before decoding
@@ -29,7 +29,7 @@ struct ReadBackFixture : ::testing::Test {
   }
 };
 
-TEST_F(ReadBackFixture, ReadsTheWholeMemoryWithTheInterposedCommands) {
+TEST_F(DeviceReadBackFixture, ReadsTheWholeMemoryWithTheInterposedCommands) {
   unit.image[0x3E1F] = 1;
   for (bool byteByByte : {false, true}) {
     SCOPED_TRACE(byteByByte ? "byte by byte" : "whole blocks");
@@ -37,7 +37,7 @@ TEST_F(ReadBackFixture, ReadsTheWholeMemoryWithTheInterposedCommands) {
     decodes = posDecodes = 0;
     rig.link->Einlesen1Click();
     EXPECT_TRUE(rig.cursor.hourglass);
-    EXPECT_EQ(rig.state.saveWritesImage, 1);
+    EXPECT_EQ(rig.state.Speichernunter1Tag, 1);
     EXPECT_EQ(rig.progress.max, 268);
     EXPECT_EQ(rig.progress.caption, rig.Msg(msgReadCaption));
     unit.Flush(rig, byteByByte);
@@ -75,7 +75,7 @@ TEST_F(ReadBackFixture, ReadsTheWholeMemoryWithTheInterposedCommands) {
   EXPECT_EQ(posButton, (std::vector<bool>{true, true}));
 }
 
-TEST_F(ReadBackFixture, AUnitWithoutPointOfSaleExtendedSupportSkipsItsDecoding) {
+TEST_F(DeviceReadBackFixture, AUnitWithoutPointOfSaleExtendedSupportSkipsItsDecoding) {
   unit.image[0x3E1F] = 2;
   rig.link->Einlesen1Click();
   unit.Flush(rig);
@@ -83,7 +83,7 @@ TEST_F(ReadBackFixture, AUnitWithoutPointOfSaleExtendedSupportSkipsItsDecoding) 
   EXPECT_EQ(posButton, std::vector<bool>{false});
 }
 
-TEST_F(ReadBackFixture, SixtyThreeBytesOfABlockDoNothing) {
+TEST_F(DeviceReadBackFixture, SixtyThreeBytesOfABlockDoNothing) {
   rig.link->Einlesen1Click();
   unit.pendingReplies.clear();
   unit.received.clear();
@@ -96,7 +96,7 @@ TEST_F(ReadBackFixture, SixtyThreeBytesOfABlockDoNothing) {
 
 // A read-back that times out leaves the buffers and the loaded flag as they
 // were: programming must not send a half-zeroed image.
-TEST_F(ReadBackFixture, ATimedOutReadBackLeavesTheBuffersAsTheyWere) {
+TEST_F(DeviceReadBackFixture, ATimedOutReadBackLeavesTheBuffersAsTheyWere) {
   rig.state.DeviceImage.fill(0x5A);
   rig.state.SettingsBlock.fill(0x5B);
   rig.state.TextMask.fill(0x5C);
@@ -113,7 +113,7 @@ TEST_F(ReadBackFixture, ATimedOutReadBackLeavesTheBuffersAsTheyWere) {
             kSettingsBlockSize);
   EXPECT_EQ(std::count(rig.state.TextMask.begin(), rig.state.TextMask.end(), 0x5C), kTextMaskSize);
   EXPECT_EQ(rig.state.CursorState.imageLoaded, loadedBefore);
-  EXPECT_EQ(rig.state.saveWritesImage, 1);
+  EXPECT_EQ(rig.state.Speichernunter1Tag, 1);
   EXPECT_EQ(decodes, 0);
   EXPECT_FALSE(rig.cursor.hourglass);
   EXPECT_FALSE(rig.progress.visible);
@@ -125,7 +125,7 @@ TEST_F(ReadBackFixture, ATimedOutReadBackLeavesTheBuffersAsTheyWere) {
   EXPECT_EQ(std::count(rig.state.DeviceImage.begin(), rig.state.DeviceImage.end(), 0), kDeviceImageSize);
 }
 
-TEST_F(ReadBackFixture, StaleBytesAreDrainedBeforeTheRequest) {
+TEST_F(DeviceReadBackFixture, StaleBytesAreDrainedBeforeTheRequest) {
   rig.port.arrive(Bytes(100, 0x77));
   rig.link->Einlesen1Click();
   EXPECT_TRUE(rig.port.rx.empty());

@@ -85,7 +85,7 @@ TEST_F(DeviceE2e, ProgramThenReadBackIntoAFreshState) {
   EXPECT_EQ(fresh.SettingsBlock, programmed.SettingsBlock);
   EXPECT_EQ(fresh.TextMask, programmed.TextMask);
   EXPECT_EQ(fresh.CursorState.imageLoaded, 1);
-  EXPECT_EQ(fresh.saveWritesImage, 1);
+  EXPECT_EQ(fresh.Speichernunter1Tag, 1);
   EXPECT_EQ(decodes, 1);
   EXPECT_FALSE(tool.serial.isActive());
 }
