@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "forms/forms.h"
+#include "forms/main_link.h"
 #include "model/setup_state.h"
 #include "platform/flat_check_box.h"
 #include "platform/ser_ext_dlg.h"

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 class QAction;
 class QButtonGroup;
@@ -14,6 +15,8 @@ class QPushButton;
 class TFlatCheckBox;
 class TSerExtDlg;
 class TSerial;
+class DeviceLink;
+class MainLink;
 struct SetupState;
 struct Forms;
 
@@ -24,6 +27,11 @@ class TForm1 : public QMainWindow {
 
  public:
   TForm1(SetupState& state, Forms& forms, TSerial& serial);
+  ~TForm1() override;
+
+  // The link to the display unit, made on first use: it needs the progress
+  // and info windows, which are created after the main window.
+  DeviceLink& link();
 
   // Shows the model's labels, group caption and line controls. Signals are
   // blocked meanwhile: the model has already run what a change implies.
@@ -112,6 +120,7 @@ class TForm1 : public QMainWindow {
 
   SetupState& state;
   Forms& forms;
+  std::unique_ptr<MainLink> mainLink_;
 };
 
 // The caption of the main window.

@@ -64,14 +64,14 @@ TEST(ApplicationObject, AnExceptionFromAHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_EQ(shown, (std::vector<std::string>{"Ung\xFCltiger Wert", "Ung\xFCltiger Wert"}));
 }
 
-class ProgressWindow : public ::testing::Test {
+class ProgressForm : public ::testing::Test {
  protected:
   SetupState state;
   Forms forms;
   TForm6 form{state, forms};
 };
 
-TEST_F(ProgressWindow, IsAModelessWindowWithoutBorderIcons) {
+TEST_F(ProgressForm, IsAModelessWindowWithoutBorderIcons) {
   EXPECT_EQ(forms.Form6, &form);
   EXPECT_EQ(form.windowTitle(), "Programmierung");
   EXPECT_EQ(form.ProgressBar1->objectName(), "ProgressBar1");
@@ -83,7 +83,7 @@ TEST_F(ProgressWindow, IsAModelessWindowWithoutBorderIcons) {
   EXPECT_FALSE(form.isModal());
 }
 
-TEST_F(ProgressWindow, EscapeLeavesItOpenButTheTransferClosesIt) {
+TEST_F(ProgressForm, EscapeLeavesItOpenButTheTransferClosesIt) {
   form.show();
   form.reject();
   EXPECT_TRUE(form.isVisible());
@@ -91,14 +91,14 @@ TEST_F(ProgressWindow, EscapeLeavesItOpenButTheTransferClosesIt) {
   EXPECT_FALSE(form.isVisible());
 }
 
-class PortDialog : public ::testing::Test {
+class PortDialogForm : public ::testing::Test {
  protected:
   ScopedEnv env{"QVX_SERIAL_PORT", "/dev/pts/42"};
   TSerial serial;
   TSerExtDlg dialog{serial};
 };
 
-TEST_F(PortDialog, ShowsTheSettingsAndReadsThemBack) {
+TEST_F(PortDialogForm, ShowsTheSettingsAndReadsThemBack) {
   SerialSettings s;
   s.portName = "/dev/ttyUSB3";
   s.baudRate = 9600;
@@ -117,19 +117,19 @@ TEST_F(PortDialog, ShowsTheSettingsAndReadsThemBack) {
   EXPECT_EQ(back.flow, SerialSettings::Flow::RtsCts);
 }
 
-TEST_F(PortDialog, TheDefaultPortIsShownByNameAndStaysTheDefault) {
+TEST_F(PortDialogForm, TheDefaultPortIsShownByNameAndStaysTheDefault) {
   dialog.showSettings(SerialSettings{});
   EXPECT_EQ(dialog.PortBox->currentText(), "/dev/pts/42");
   EXPECT_EQ(dialog.chosenSettings().portName, "");
 }
 
-TEST_F(PortDialog, AnUnreadableBaudRateKeepsThePreviousOne) {
+TEST_F(PortDialogForm, AnUnreadableBaudRateKeepsThePreviousOne) {
   dialog.showSettings(serial.settings);
   dialog.BaudBox->setEditText("fast");
   EXPECT_EQ(dialog.chosenSettings().baudRate, 57600);
 }
 
-TEST_F(PortDialog, ExecuteAppliesOnOkOnly) {
+TEST_F(PortDialogForm, ExecuteAppliesOnOkOnly) {
   QTimer::singleShot(0, &dialog, [this] {
     dialog.PortBox->setEditText("/dev/pts/9");
     dialog.reject();
