@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "core/device_fakes.h"
+#include "device/model_memory_codec.h"
 #include "device/protocol_states.h"
+#include "model/field_boxes.h"
+#include "model/port_bytes.h"
 #include "device/qt_device_seams.h"
 #include "platform/serial.h"
 #include "unit_process.h"
@@ -18,7 +21,8 @@ using devtest::FakeLocalClock;
 using devtest::FakeProgress;
 
 struct E2eRig {
-  explicit E2eRig(SetupState& s, const std::string& portPath) : state(s) {
+  E2eRig(SetupState& s, const std::string& portPath, MemoryCodec memoryCodec = {})
+      : state(s), codec(std::move(memoryCodec)) {
     serial.settings.portName = portPath;
     state.ui.showMessage = [this](const std::string& text) { messages.push_back(text); };
     link = std::make_unique<DeviceLink>(
@@ -125,6 +129,63 @@ TEST_F(DeviceE2e, ASilentUnitTimesOut) {
   EXPECT_EQ(tool.messages, std::vector<std::string>{state.MessageTable[msgReplyTimeout]});
   EXPECT_FALSE(tool.serial.isActive());
   EXPECT_EQ(tool.info.shown, 0);
+}
+
+// The whole road a user takes: read the unit, edit text, a field and the
+// settings, program, then read it back into a fresh tool.
+TEST_F(DeviceE2e, EditedConfigurationSurvivesProgrammingAndReadBack) {
+  SetupState edited;
+  {
+    E2eRig tool(edited, unit.path(), ModelMemoryCodec());
+    tool.link->Einlesen1Click();
+    ASSERT_TRUE(tool.Finish());
+    ASSERT_EQ(edited.CursorState.imageLoaded, 1);
+  }
+  const std::string text = "Kasse 3 \x80 \xe4\xf6\xfc\xdf & \xb0";
+  for (size_t i = 0; i < text.size(); ++i)
+    edited.cellPanels[400 + i].caption = text[i] == '&' ? "&&" : std::string(1, text[i]);
+  jix& c = edited.Config;
+  ASSERT_EQ(c.fieldType[0], 0);
+  c.fieldLength[0] = 10;
+  SetFieldBoxChecked(edited, 0, true);
+  ASSERT_EQ(c.fieldPlaced[0], 1);
+  c.holdTimeData = 7;
+  c.baudIndex = 5;
+  c.ipAddress = {192, 168, 4, 20};
+  c.ipPort = 8080;
+  EncodePortBytes(edited, c.ipPort);  // as the network dialog does on accept
+  edited.PosSettings.tillNumber = 12;
+  edited.ConfigFileName = "filiale.qvx";
+  {
+    E2eRig tool(edited, unit.path(), ModelMemoryCodec());
+    tool.link->tt1Click();
+    ASSERT_TRUE(tool.Finish());
+    EXPECT_TRUE(tool.messages.empty());
+  }
+
+  SetupState fresh;
+  E2eRig tool(fresh, unit.path(), ModelMemoryCodec());
+  tool.link->Einlesen1Click();
+  ASSERT_TRUE(tool.Finish());
+  EXPECT_TRUE(tool.messages.empty());
+  const jix& r = fresh.Config;
+  EXPECT_EQ(fresh.ConfigFileName, "filiale.qvx");
+  EXPECT_EQ(r.holdTimeData, 7);
+  EXPECT_EQ(r.baudIndex, 5);
+  EXPECT_EQ(r.ipAddress, c.ipAddress);
+  EXPECT_EQ(r.ipPort, 8080);
+  EXPECT_EQ(fresh.PosSettings.tillNumber, 12);
+  EXPECT_EQ(r.setFieldEnabled[0][0], 1);
+  EXPECT_EQ(r.setFieldLength[0][0], 10);
+  EXPECT_EQ(r.fieldRow[0], c.fieldRow[0]);
+  EXPECT_EQ(r.fieldColumn[0], c.fieldColumn[0]);
+  for (int k = 0; k < kCellCount; ++k) {
+    EXPECT_EQ(fresh.cellPanels[k].caption, edited.cellPanels[k].caption) << k;
+    EXPECT_EQ(fresh.cellPanels[k].tag, edited.cellPanels[k].tag) << k;
+  }
+  EXPECT_EQ(fresh.DeviceImage, edited.DeviceImage);
+  EXPECT_EQ(fresh.SettingsBlock, edited.SettingsBlock);
+  EXPECT_EQ(fresh.TextMask, edited.TextMask);
 }
 
 }  // namespace
