@@ -2,12 +2,15 @@
 # Sourced by run.sh and test.sh.
 
 QVX_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev
-              qt6-serialport-dev libgtest-dev libgmock-dev fonts-dejavu-core)
+              qt6-serialport-dev qt6-qpa-plugins libgtest-dev libgmock-dev fonts-dejavu-core)
+# The tests also run the file readers under libFuzzer for a little while.
+QVX_TEST_PACKAGES=(clang libclang-rt-14-dev)
 
+# Installs what is missing of QVX_PACKAGES and of the packages named as arguments.
 install_missing_packages() {
   local missing=()
   local package
-  for package in "${QVX_PACKAGES[@]}"; do
+  for package in "${QVX_PACKAGES[@]}" "$@"; do
     dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
