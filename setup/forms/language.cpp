@@ -1,8 +1,9 @@
 #include "forms/language.h"
 
-#include <fstream>
+#include <filesystem>
 
 #include "forms/forms.h"
+#include "language/language_file.h"
 #include "model/setup_state.h"
 
 TForm13::TForm13(SetupState& state, Forms& forms) : state(state), forms(forms) {
@@ -11,11 +12,11 @@ TForm13::TForm13(SetupState& state, Forms& forms) : state(state), forms(forms) {
   LoadLanguageFile();
 }
 
-// The reader and the per-form appliers take the opened file from here.
+// The file is read once, from the working directory; without it every message
+// stays empty and the windows keep their German texts.
 void TForm13::LoadLanguageFile() {
-  std::ifstream file("language.txt", std::ios::binary);
-  if (!file) {
-    state.ui.showMessage("language.txt not found !!!");
-    return;
-  }
+  const FormTextHook applyFormText = [](LanguageSection, std::size_t, const std::string&) {};
+  if (!::LoadLanguageFile(std::filesystem::current_path(), state.MessageTable, state.UnitMessage,
+                          applyFormText))
+    state.ui.showMessage(kLanguageFileMissingText);
 }

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "forms/forms.h"
+#include "forms/main_link.h"
 #include "model/setup_state.h"
 #include "platform/flat_check_box.h"
 #include "platform/ser_ext_dlg.h"
@@ -63,8 +64,11 @@ TForm1::TForm1(SetupState& state, Forms& forms, TSerial& serial)
   setWindowTitle(kMainWindowCaption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSize(8);
+  // The platform's idea of a fixed font varies with the fonts installed; name
+  // the one the packages bring and let the hint pick another mono font if absent.
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 8);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
   setFont(font);
 
   Client = new QWidget(this);
@@ -116,10 +120,11 @@ void TForm1::buildFieldLines() {
   }
   FlatCheckBox19 = new TFlatCheckBox("automatische Sommer- / Winterzeit", GroupBox2);
   FlatCheckBox19->setObjectName("FlatCheckBox19");
-  QFont small = FlatCheckBox19->font();
-  small.setPointSize(7);
-  FlatCheckBox19->setFont(small);
-  FlatCheckBox19->setGeometry(4, 430, 195, 18);
+  // The long caption does not fit the group in the fixed-pitch font.
+  QFont narrow = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  narrow.setPointSize(7);
+  FlatCheckBox19->setFont(narrow);
+  FlatCheckBox19->setGeometry(6, 420, 193, 18);
   FlatCheckBox19->setChecked(true);
   connect(FlatCheckBox19, &TFlatCheckBox::Click, this, &TForm1::FlatCheckBox19Click);
 

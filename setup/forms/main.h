@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class CellGridWidget;
 class QAction;
@@ -16,6 +17,8 @@ class QPushButton;
 class TFlatCheckBox;
 class TSerExtDlg;
 class TSerial;
+class DeviceLink;
+class MainLink;
 struct SetupState;
 struct Forms;
 
@@ -26,6 +29,11 @@ class TForm1 : public QMainWindow {
 
  public:
   TForm1(SetupState& state, Forms& forms, TSerial& serial);
+  ~TForm1() override;
+
+  // The link to the display unit, made on first use: it needs the progress
+  // and info windows, which are created after the main window.
+  DeviceLink& link();
 
   // Shows the model's labels, group caption and line controls. Signals are
   // blocked meanwhile: the model has already run what a change implies.
@@ -128,6 +136,7 @@ class TForm1 : public QMainWindow {
 
   SetupState& state;
   Forms& forms;
+  std::unique_ptr<MainLink> mainLink_;
 };
 
 // The caption of the main window.

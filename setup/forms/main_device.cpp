@@ -1,18 +1,31 @@
 // The exchanges with the display unit, started from the main window's menus.
+#include "device/device_link.h"
 #include "forms/main.h"
+#include "forms/main_link.h"
 
-void TForm1::RS2321Click() {}
+DeviceLink& TForm1::link() {
+  if (!mainLink_) mainLink_ = std::make_unique<MainLink>(*this, state, forms);
+  return mainLink_->link();
+}
 
-void TForm1::Einlesen1Click() {}
+TForm1::~TForm1() = default;
 
-void TForm1::tt1Click() {}
+void TForm1::RS2321Click() { link().RS2321Click(); }
 
-void TForm1::QVXUhrsetzen1Click() {}
+void TForm1::Einlesen1Click() { link().Einlesen1Click(); }
 
-void TForm1::JIXInfo1Click() {}
+// Programming gives empty cells a blank, which the grid shows.
+void TForm1::tt1Click() {
+  link().tt1Click();
+  refreshFromModel();
+}
 
-void TForm1::Zeichensatzladen1Click() {}
+void TForm1::QVXUhrsetzen1Click() { link().QVXUhrsetzen1Click(); }
 
-void TForm1::Firmware1Click() {}
+void TForm1::JIXInfo1Click() { link().JIXInfo1Click(); }
 
-void TForm1::SetAVRFuses1Click() {}
+void TForm1::Zeichensatzladen1Click() { link().Zeichensatzladen1Click(); }
+
+void TForm1::Firmware1Click() { link().Firmware1Click(); }
+
+void TForm1::SetAVRFuses1Click() { link().SetAVRFuses1Click(); }

@@ -21,9 +21,11 @@ TForm6::TForm6(SetupState& state, Forms& forms)
 // Escape would close a dialog; this one has no way out for the user.
 void TForm6::reject() {}
 
+// The window manager's close request is refused; a close from the transfers
+// goes past QDialog, whose close would ask reject().
 void TForm6::closeEvent(QCloseEvent* event) {
   if (event->spontaneous())
     event->ignore();
   else
-    DialogForm::closeEvent(event);
+    QWidget::closeEvent(event);
 }

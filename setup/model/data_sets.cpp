@@ -9,8 +9,6 @@
 #include "model/port_bytes.h"
 #include "model/setup_state.h"
 
-namespace {
-
 void StoreDataFields(jix& c, int d) {
   for (int f = 0; f < kDataFieldCount; ++f) {
     c.setFieldEnabled[f][d] = c.fieldEnabled[f];
@@ -25,6 +23,8 @@ void StoreDataFields(jix& c, int d) {
     c.setFieldDescription[f][d] = c.fieldDescription[f];
   }
 }
+
+namespace {
 
 void LoadDataFields(jix& c, int d) {
   for (int f = 0; f < kDataFieldCount; ++f) {
@@ -41,6 +41,8 @@ void LoadDataFields(jix& c, int d) {
   }
 }
 
+}  // namespace
+
 void StoreClockFields(jix& c) {
   for (int f : {kDateField, kTimeField}) {
     c.setFieldEnabled[f][0] = c.fieldEnabled[f];
@@ -52,6 +54,8 @@ void StoreClockFields(jix& c) {
     c.setFieldCellPos[f][0] = c.fieldCellPos[f];
   }
 }
+
+namespace {
 
 void LoadClockFields(jix& c) {
   for (int f : {kDateField, kTimeField}) {
@@ -83,15 +87,18 @@ std::string Lookup(const std::array<const char*, N>& list, int32_t index) {
 
 }  // namespace
 
-void StoreDataSet(SetupState& state) {
+void StoreEditedFields(SetupState& state) {
   // A held field's cells carry no number: it lands before the grid is stored.
   DropHeldField(state);
-  jix& c = state.Config;
   const int cur = state.currentDataSet;
-  StoreDataFields(c, cur);
-  for (int k = 0; k < kCellCount; ++k) c.cellField[k][cur] = state.cellPanels[k].tag;
-  ShareClockCells(c, cur);
-  StoreClockFields(c);
+  StoreDataFields(state.Config, cur);
+  for (int k = 0; k < kCellCount; ++k) state.Config.cellField[k][cur] = state.cellPanels[k].tag;
+}
+
+void StoreDataSet(SetupState& state) {
+  StoreEditedFields(state);
+  ShareClockCells(state.Config, state.currentDataSet);
+  StoreClockFields(state.Config);
 }
 
 void SpeedButton1Click(SetupState& state, int k) {

@@ -1,6 +1,16 @@
 #pragma once
 
 struct SetupState;
+struct jix;
+
+// The parts of the store step: the editor's data fields into data set d, and
+// the date and time fields into data set 0's slots.
+void StoreDataFields(jix& config, int dataSet);
+void StoreClockFields(jix& config);
+
+// What saving and programming store: the editor's data fields and the grid's
+// field numbers into the current data set, without sharing the date and time cells.
+void StoreEditedFields(SetupState& state);
 
 // The store step: the editor's fields and the grid's field numbers go into the
 // current data set; the date and time cells are shared with every data set;

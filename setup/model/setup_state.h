@@ -22,6 +22,13 @@ struct SetupState {
   std::string DerivedBinName;
   int32_t SilentLoadFlag = 0;
   std::string StartDirectory;
+  // Tag of Speichernunter1: 1 from a read-back's start until a configuration
+  // file is opened; while it is 1 every save also writes the image file.
+  int32_t Speichernunter1Tag = 0;
+  // Filters of OpenDialog1 and SaveDialog1 ("description|pattern" pairs);
+  // the language file may replace them.
+  std::string OpenDialog1Filter = "QVX-Datei (*.qvx)|*.qvx";
+  std::string SaveDialog1Filter = "QVX-Datei (*.qvx)|*.qvx";
 
   // Screen grid and editor
   CellGrid cellPanels{};
@@ -31,6 +38,11 @@ struct SetupState {
   int32_t currentDataSet = 0;     // the Tag of SpeedButton1
   bool dstBoxChecked = true;      // FlatCheckBox19, ticked in the form
   MainLabels labels{};
+  // Set by whatever reads an image: TForm9::SpeedButton3 "Extended" follows
+  // the point-of-sale extended support flag, TForm8's net-mask row (Label3,
+  // FlatEdit6..9) the net-mask marker.
+  bool posExtendedButtonEnabled = true;
+  bool netMaskRowVisible = false;
 
   // Unit memory
   DeviceImageBuffer DeviceImage{};
@@ -44,6 +56,9 @@ struct SetupState {
   // Device exchange
   int32_t ProtocolState = 0;
   int32_t ReplyThreshold = 0;
+  int32_t blockCounter = 0;     // the Tag of Timer1
+  int32_t programPhase = 0;     // the Tag of Serial1: 0 image, 1 settings, 2 text
+  bool expertMenuVisible = false;  // Expert1 ("&System"), revealed in the info dialog
 
   UiSeams ui{};
 };

@@ -82,6 +82,17 @@ TEST_F(MainWindow, FieldLinesAndDataSetButtonsCarryTheirNames) {
   }
 }
 
+TEST_F(MainWindow, TheModelStartsWithTheControlsAsTheWindowBuiltThem) {
+  start();
+  const LineControls& c = app->state.lineControls;
+  EXPECT_EQ(c[kDataSetButtonBase + 0], (LineControl{true, true, "1"}));
+  for (int k = 1; k < 4; ++k)
+    EXPECT_EQ(c[kDataSetButtonBase + k], (LineControl{false, false, std::to_string(k + 1)}));
+  EXPECT_EQ(c[kFieldBoxBase + 16].caption, "Datum");
+  EXPECT_EQ(c[kFieldBoxBase + 17].caption, "Uhrzeit");
+  EXPECT_TRUE(app->state.dstBoxChecked);
+}
+
 TEST_F(MainWindow, StatusLabelsCarryTheirNames) {
   start();
   const std::pair<const char*, const char*> captions[] = {

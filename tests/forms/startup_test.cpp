@@ -64,6 +64,14 @@ TEST_F(Startup, PresentLanguageFileShowsNoMessage) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(Startup, ShippedLanguageFileFillsTheMessagesAtStart) {
+  QFile::copy(QStringLiteral(QVX_SOURCE_DIR "/lang/english/language.txt"), folder.filePath("language.txt"));
+  start();
+  EXPECT_TRUE(messages.empty());
+  for (const std::string& text : app->state.MessageTable) EXPECT_FALSE(text.empty());
+  EXPECT_FALSE(app->state.UnitMessage.ip.empty());
+}
+
 TEST_F(Startup, OnlyTheMainWindowIsShown) {
   ShowRecorder recorder;
   start();

@@ -1,0 +1,19 @@
+// Any bytes as a configuration file: no crash, no out-of-bounds access, and
+// what the tool writes back reads into the same configuration.
+#include <cstdlib>
+#include <string_view>
+
+#include "files/config_file.h"
+#include "model/setup_state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Image names in line 1 are looked up in a folder that does not exist.
+  const std::filesystem::path folder = "/nonexistent-qvx-fuzz";
+  SetupState first;
+  ReadConfigFile(first, std::string_view(reinterpret_cast<const char*>(data), size), folder);
+  const std::string written = FormatConfigFile(first);
+  SetupState second;
+  ReadConfigFile(second, written, folder);
+  if (FormatConfigFile(second) != written || second.cellPanels != first.cellPanels) std::abort();
+  return 0;
+}

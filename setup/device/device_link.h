@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "device/command_records.h"
+#include "device/device_seams.h"
+#include "device/exchange_hooks.h"
+#include "device/serial_port.h"
+#include "language/message_table.h"
+#include "model/unit_memory.h"
+
+struct SetupState;
+
+// The port, timers, event loop and windows that the exchanges reach. The main
+// window owns them; Timer1's time-out calls DeviceLink::Timer1Timer, Timer2's
+// DeviceLink::Timer2Timer, the port's onRxChar DeviceLink::Serial1RxChar.
+struct DeviceSeams {
+  SerialPort& Serial1;
+  ReplyTimer& Timer1;  // 2000 ms: the reply time-out
+  ReplyTimer& Timer2;  // 200 ms: shows the info dialog after its reply
+  EventPump& pump;
+  ProgressWindow& Form6;
+  InfoWindow& Form7;
+  ScreenCursor& cursor;
+  PortDialog& SerExtDlg1;
+  LocalClock& clock;
+};
+
+// The link to the display unit: the requests of the main window's menus, the
+// receive handler that carries each exchange on, the reply time-out.
+// Everything runs on the UI thread. A request made while an exchange is in
+// progress is refused, so that a menu command cannot take over a transfer.
+class DeviceLink {
+ public:
+  static constexpr int kReplyTimeoutMs = 2000;
+  static constexpr int kInfoDelayMs = 200;
+  static constexpr int kDrainMs = 10;
+  static constexpr int kEndWaitMs = 1000;
+
+  DeviceLink(SetupState& state, DeviceSeams seams, MemoryCodec codec, ExchangeHooks hooks = {});
+
+  // Requests (menu items and buttons). Each returns at once after sending its
+  // record; the replies arrive in Serial1RxChar.
+  void tt1Click();                 // "Programmieren"
+  void Einlesen1Click();           // "Aus VQ einlesen"
+  void JIXInfo1Click();            // "VQ - Info"
+  void QVXUhrsetzen1Click();       // "Datum/Uhrzeit setzen"
+  void Zeichensatzladen1Click();   // "&Zeichensatz laden"
+  void Firmware1Click();           // "&Firmware"
+  void SetAVRFuses1Click();        // "&Set AVR-Fuses"
+  void Button2Click();             // the fuse command
+  void SendVideoSettings();        // the video dialog's "------>" and "R"
+  void StartZoneWrite();           // privacy "write"
+  void StartZoneRead();            // privacy "read" and the read after a scan
+  void StartPictureScan();         // privacy "Picture-Scan"
+  void RS2321Click();              // "&PC Comport"
+
+  void Serial1RxChar();
+  void Timer1Timer();
+  void Timer2Timer();
+
+  void DrainReceiveBuffer();
+  void NudgeMouseCursor();
+
+  // True from a request's start until its exchange ends, times out or is
+  // abandoned, including the one-second wait at the end of a transfer.
+  // Windows that open files or start exchanges of their own ask it first.
+  bool ExchangeInProgress() const;
+
+  SetupState& state() { return state_; }
+
+ private:
+  struct RequestStart {
+    const CommandRecord& record;
+    int protocolState;
+    int replyThreshold;
+    MessageId portFailed;
+    bool startTimer = true;
+    bool countBlocks = true;
+    bool drain = true;
+  };
+
+  // Opens the port; shows `portFailed` and returns false when it cannot.
+  bool OpenPort(MessageId portFailed);
+  void SendRecord(const CommandRecord& record);
+  void SendBytes(std::span<const uint8_t> bytes);
+  void SendBlock(std::span<const uint8_t> source, int block);
+  void SendAcknowledgement();
+  void WaitMs(int ms);
+  std::string CaptionWith(MessageId message, int number) const;
+
+  // Steps of the receive handler, one per state, given the reply read.
+  void OnProgramReply(std::span<const uint8_t> reply, int k);
+  void OnInfoBlock(std::span<const uint8_t> reply, int k);
+  void OnReadBlock(std::span<const uint8_t> reply, int k);
+  void OnClockReply(std::span<const uint8_t> reply);
+  void OnVideoReply(std::span<const uint8_t> reply);
+  void OnUploadReply(std::span<const uint8_t> reply, int k, std::span<const uint8_t> source,
+                     MessageId blockCaption);
+  void OnPrivacyReply(int state, std::span<const uint8_t> reply, int k);
+  void FinishReadBack();
+  void EndTransfer();
+
+  SetupState& state_;
+  DeviceSeams io_;
+  MemoryCodec codec_;
+  ExchangeHooks hooks_;
+  // Held only while a one-second end wait runs, when Timer1 is off.
+  bool endWaitRunning_ = false;
+  // The read-back lands here and reaches the state's buffers only when the
+  // last block has come, so an abandoned read-back leaves them as they were.
+  DeviceImageBuffer readImage_{};
+  SettingsBlockBuffer readSettings_{};
+  TextMaskBuffer readText_{};
+};
+
+bool IsAcknowledgement(std::span<const uint8_t> reply);

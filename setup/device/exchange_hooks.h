@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <span>
+
+struct SetupState;
+
+// The byte layout's writers and readers that programming and the read-back
+// call. They live with the model; the main window binds them (see
+// BindMemoryCodec), tests may put their own in.
+struct MemoryCodec {
+  // Programming's buffer build after the empty cells got " ": the text mask,
+  // the settings block stamped with `now`, the field tables, the net mask, the
+  // send data and, where the unit supports it, the point-of-sale extended block.
+  std::function<void(SetupState&, const std::tm& now)> writeProgramBuffers;
+  std::function<void(SetupState&)> decodeDeviceImage;
+  std::function<void(SetupState&)> decodePosExtended;
+};
+
+// What the video and privacy windows do when their exchange answers, and the
+// point-of-sale dialog's "Extended" button. Unset hooks do nothing.
+struct ExchangeHooks {
+  // psVideoAck: fill the VideoBlock into the first 64 bytes from the controls.
+  std::function<void(std::span<uint8_t, 64> transmit)> fillVideoBlock;
+
+  // "write": CollectScramblerSettings, then PackZoneBits; and the bytes that go.
+  std::function<void()> collectZonesForWrite;
+  std::function<std::span<const uint8_t>()> zoneBits;         // 210 bytes
+  std::function<std::span<const uint8_t>()> scramblerBlock;   // 8 bytes
+  // "read": the bytes as they came, to be stored and shown.
+  std::function<void(std::span<const uint8_t, 210>)> storeZoneBits;
+  std::function<void(std::span<const uint8_t, 8>)> storeScramblerBlock;
+  // A picture scan: line k (0..279), and the end (show it, start the follow-up read).
+  std::function<void(int line, std::span<const uint8_t, 352>)> storeScanLine;
+  std::function<void()> scanFinished;
+
+  // TForm9::SpeedButton3 ("Extended") follows the unit's support flag.
+  std::function<void(bool)> setPosExtendedEnabled;
+};

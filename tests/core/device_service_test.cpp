@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "device/expert_menu.h"
+#include "device/protocol_states.h"
+#include "device_fake_unit.h"
+
+namespace devtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ServiceFixture : ::testing::Test {
+  LinkRig rig;
+  ScriptedUnit unit;
+  fs::path dir = fs::temp_directory_path() /
+                 ("qvx_device_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::optional<std::string> chosenFile;
+
+  ServiceFixture() {
+    fs::create_directories(dir);
+    unit.Attach(rig.port);
+    rig.state.ui.openFile = [this](const std::string&, const std::string&) { return chosenFile; };
+  }
+  ~ServiceFixture() override { fs::remove_all(dir); }
+
+  std::string WriteFile(const std::string& name, size_t size, uint8_t seed) {
+    const fs::path path = dir / name;
+    std::ofstream out(path, std::ios::binary);
+    for (size_t i = 0; i < size; ++i) out.put(static_cast<char>(static_cast<uint8_t>(seed + i * 3)));
+    return path.string();
+  }
+
+  std::vector<Bytes> BlocksSent() {
+    std::vector<Bytes> blocks;
+    for (const Bytes& b : unit.received)
+      if (b.size() == 64) blocks.push_back(b);
+    return blocks;
+  }
+};
+
+TEST_F(ServiceFixture, InfoShowsNameAndDateAfterTwoHundredMilliseconds) {
+  const char name[] = "abc.qvx";
+  std::copy(name, name + 7, unit.settings.begin() + 16);
+  unit.settings[48] = 5, unit.settings[49] = 3, unit.settings[50] = 10;
+  unit.settings[51] = 14, unit.settings[52] = 7;
+  rig.link->JIXInfo1Click();
+  unit.Flush(rig);
+  EXPECT_EQ(unit.received, (std::vector<Bytes>{Record("EEPROMREADxxxx"), kAck, kAck}));
+  EXPECT_EQ(rig.info.name, "abc.qvx");
+  EXPECT_EQ(rig.info.date, "05.03.10  14:07");
+  EXPECT_FALSE(rig.port.active);
+  EXPECT_EQ(rig.state.ProtocolState, psIdle);
+  EXPECT_EQ(rig.info.shown, 0);
+  rig.time.advance(199);
+  EXPECT_EQ(rig.info.shown, 0);
+  rig.time.advance(1);
+  EXPECT_EQ(rig.info.shown, 1);
+  EXPECT_FALSE(rig.timer2.active);
+  EXPECT_TRUE(rig.messages.empty());
+}
+
+TEST_F(ServiceFixture, InfoNameWithoutZeroWithinTwentyBytesShowsTwenty) {
+  std::fill(unit.settings.begin() + 16, unit.settings.begin() + 48, 'N');
+  rig.link->JIXInfo1Click();
+  unit.Flush(rig);
+  EXPECT_EQ(rig.info.name, std::string(20, 'N'));
+}
+
+TEST_F(ServiceFixture, FailedInfoLeavesTheDialogAlone) {
+  unit.silent = true;
+  rig.link->JIXInfo1Click();
+  rig.time.advance(3000);
+  EXPECT_EQ(rig.info.name, "----------------------");
+  EXPECT_EQ(rig.info.shown, 0);
+  EXPECT_EQ(rig.messages, std::vector<std::string>{rig.Msg(msgReplyTimeout)});
+}
+
+TEST_F(ServiceFixture, ClockBlockCarriesTheTimeOfTheAcknowledgement) {
+  rig.state.TransmitBuffer.fill(0xAB);
+  rig.clock.value = MakeTm(1, 1, 2020, 0, 0, 0);
+  rig.link->QVXUhrsetzen1Click();
+  EXPECT_EQ(rig.clock.calls, 0);
+  rig.clock.value = MakeTm(28, 11, 2024, 9, 5, 59);
+  unit.Flush(rig);
+  ASSERT_EQ(unit.received.size(), 2u);
+  EXPECT_EQ(unit.received[0], Record("TIMEQVXxxxxxxx"));
+  Bytes expected = B("281124090559");
+  expected.resize(64, 0xAB);
+  EXPECT_EQ(unit.received[1], expected);
+  EXPECT_TRUE(rig.port.active);
+  EXPECT_EQ(rig.state.ProtocolState, psIdle);
+  EXPECT_FALSE(rig.timer1.active);
+  EXPECT_EQ(rig.progress.shows, 0);
+}
+
+TEST_F(ServiceFixture, ClockIgnoresAWrongReplyUntilTheTimeOut) {
+  rig.link->QVXUhrsetzen1Click();
+  unit.pendingReplies.clear();
+  rig.Deliver(Bytes{0x1B, 0x15});
+  EXPECT_EQ(unit.received.size(), 1u);
+  EXPECT_TRUE(rig.timer1.active);
+  rig.time.advance(2000);
+  EXPECT_EQ(rig.messages, std::vector<std::string>{rig.Msg(msgReplyTimeout)});
+}
+
+struct UploadCase {
+  const char* name;
+  size_t fileSize;
+  bool sent;
+  int blocks;
+};
+
+TEST_F(ServiceFixture, CharacterSetFilesOfExactlyTheRightLengthAreSent) {
+  const UploadCase cases[] = {{"short.zsz", 3583, false, 0}, {"long.zsz", 3585, false, 0},
+                              {"right.zsz", 3584, true, 56}};
+  for (const UploadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    unit.received.clear();
+    rig.state.CharsetBuffer.fill(0xCC);
+    chosenFile = WriteFile(c.name, c.fileSize, 9);
+    rig.link->Zeichensatzladen1Click();
+    unit.Flush(rig);
+    EXPECT_TRUE(rig.messages.empty());
+    if (!c.sent) {
+      EXPECT_TRUE(unit.received.empty());
+      EXPECT_EQ(rig.state.CharsetBuffer[0], 0xCC);
+      continue;
+    }
+    EXPECT_EQ(unit.received.front(), Record("QVXFLASHFONTxx"));
+    const auto blocks = BlocksSent();
+    ASSERT_EQ(blocks.size(), 56u);
+    EXPECT_EQ(blocks[0][0], 9);
+    EXPECT_EQ(blocks[55][63], static_cast<uint8_t>(9 + 3583 * 3));
+    EXPECT_EQ(rig.progress.max, 56);
+    EXPECT_EQ(rig.progress.captions.back(), rig.Msg(msgCharsetBlock) + "56");
+    EXPECT_FALSE(rig.port.active);
+    EXPECT_FALSE(rig.progress.visible);
+    EXPECT_EQ(rig.state.ProtocolState, psIdle);
+  }
+}
+
+TEST_F(ServiceFixture, FirmwareIsPaddedWithZerosAndSentAsFiveHundredTwelveBlocks) {
+  const UploadCase cases[] = {{"max.ldr", 32767, true, 512}, {"small.ldr", 1000, true, 512},
+                              {"toolong.ldr", 32768, false, 0}};
+  for (const UploadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    unit.received.clear();
+    rig.state.FirmwareBuffer.fill(0xAA);
+    chosenFile = WriteFile(c.name, c.fileSize, 1);
+    rig.link->Firmware1Click();
+    unit.Flush(rig);
+    EXPECT_TRUE(rig.messages.empty());
+    if (!c.sent) {
+      EXPECT_TRUE(unit.received.empty());
+      continue;
+    }
+    const auto blocks = BlocksSent();
+    ASSERT_EQ(blocks.size(), 512u);
+    EXPECT_EQ(unit.received.front(), Record("QVXFLASHFIRMxx"));
+    Bytes all;
+    for (const Bytes& b : blocks) all.insert(all.end(), b.begin(), b.end());
+    EXPECT_EQ(all[c.fileSize - 1], static_cast<uint8_t>(1 + (c.fileSize - 1) * 3));
+    EXPECT_EQ(std::count(all.begin() + static_cast<ptrdiff_t>(c.fileSize), all.end(), 0),
+              static_cast<ptrdiff_t>(32768 - c.fileSize));
+    EXPECT_EQ(rig.progress.max, 512);
+    EXPECT_FALSE(rig.port.active);
+  }
+}
+
+TEST_F(ServiceFixture, AFileThatCannotBeReadSendsNothing) {
+  chosenFile = (dir / "missing.zsz").string();
+  rig.link->Zeichensatzladen1Click();
+  chosenFile = (dir / "missing.ldr").string();
+  rig.link->Firmware1Click();
+  chosenFile = dir.string();  // a folder opens but cannot be read
+  rig.link->Zeichensatzladen1Click();
+  rig.link->Firmware1Click();
+  chosenFile.reset();
+  rig.link->Firmware1Click();
+  EXPECT_TRUE(unit.received.empty());
+  EXPECT_TRUE(rig.messages.empty());
+  EXPECT_EQ(rig.port.opens, 0);
+}
+
+TEST_F(ServiceFixture, AWrongReplyDuringAnUploadIsIgnoredUntilTheTimeOut) {
+  chosenFile = WriteFile("font.zsz", 3584, 0);
+  rig.link->Zeichensatzladen1Click();
+  unit.Flush(rig, false, 4);
+  unit.pendingReplies.clear();
+  const size_t sent = unit.received.size();
+  rig.Deliver(Bytes{0x1B, 0x15});
+  EXPECT_EQ(unit.received.size(), sent);
+  EXPECT_TRUE(rig.port.active);
+  EXPECT_TRUE(rig.messages.empty());
+  rig.time.advance(2000);
+  EXPECT_EQ(rig.messages, std::vector<std::string>{rig.Msg(msgReplyTimeout)});
+  EXPECT_FALSE(rig.port.active);
+  EXPECT_FALSE(rig.progress.visible);
+}
+
+TEST_F(ServiceFixture, TheFuseCommandAwaitsNothing) {
+  rig.link->SetAVRFuses1Click();
+  EXPECT_EQ(unit.received, std::vector<Bytes>{Record("FUSESETQVXxxxx")});
+  EXPECT_FALSE(rig.timer1.active);
+  rig.Deliver(kAck);
+  EXPECT_TRUE(rig.port.rx.empty());
+  rig.time.advance(5000);
+  EXPECT_TRUE(rig.messages.empty());
+  EXPECT_TRUE(rig.port.active);
+}
+
+struct FailedOpenCase {
+  const char* name;
+  void (DeviceLink::*request)();
+  MessageId message;
+};
+
+TEST_F(ServiceFixture, APortThatWillNotOpenShowsTheRequestsMessageOnly) {
+  chosenFile = WriteFile("ok.zsz", 3584, 0);
+  const FailedOpenCase cases[] = {
+      {"info", &DeviceLink::JIXInfo1Click, msgPortFailed},
+      {"read-back", &DeviceLink::Einlesen1Click, msgReadPortFailed},
+      {"clock", &DeviceLink::QVXUhrsetzen1Click, msgClockPortFailed},
+      {"charset", &DeviceLink::Zeichensatzladen1Click, msgCharsetPortFailed},
+      {"fuses", &DeviceLink::Button2Click, msgFusePortFailed},
+      {"video", &DeviceLink::SendVideoSettings, msgVideoPortFailed},
+      {"zones", &DeviceLink::StartZoneRead, msgPortFailed},
+  };
+  rig.port.failOpen = true;
+  rig.state.ProtocolState = 42;
+  rig.state.blockCounter = 17;
+  for (const FailedOpenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    rig.messages.clear();
+    (rig.link.get()->*c.request)();
+    EXPECT_EQ(rig.messages, std::vector<std::string>{rig.Msg(c.message)});
+    EXPECT_TRUE(unit.received.empty());
+    EXPECT_EQ(rig.state.ProtocolState, 42);
+    EXPECT_EQ(rig.state.blockCounter, 17);
+    EXPECT_FALSE(rig.timer1.active);
+    EXPECT_EQ(rig.progress.shows, 0);
+  }
+  chosenFile = WriteFile("ok.ldr", 100, 0);
+  rig.messages.clear();
+  rig.link->Firmware1Click();
+  EXPECT_EQ(rig.messages, std::vector<std::string>{rig.Msg(msgFirmwarePortFailed)});
+  EXPECT_EQ(rig.state.FirmwareBuffer[99], static_cast<uint8_t>(99 * 3));  // the file was loaded all the same
+}
+
+TEST_F(ServiceFixture, PortDialogClosesAndReopensThePort) {
+  rig.port.active = true;
+  rig.link->RS2321Click();
+  EXPECT_EQ(rig.portDialog.runs, 1);
+  EXPECT_FALSE(rig.portDialog.portOpenDuringDialog);
+  EXPECT_TRUE(rig.port.active);
+  EXPECT_TRUE(rig.messages.empty());
+  rig.port.failOpen = true;
+  rig.link->RS2321Click();
+  EXPECT_EQ(rig.messages, std::vector<std::string>{rig.Msg(msgComPortReopenFailed)});
+}
+
+TEST_F(ServiceFixture, TheDesignatedKeyRevealsTheSystemMenu) {
+  InfoFormKeyDown(rig.state, Qt::Key_S);
+  InfoFormKeyDown(rig.state, Qt::Key_F11);
+  EXPECT_FALSE(rig.state.expertMenuVisible);
+  InfoFormKeyDown(rig.state, kExpertMenuKey);
+  EXPECT_TRUE(rig.state.expertMenuVisible);
+  InfoFormKeyDown(rig.state, Qt::Key_Escape);
+  EXPECT_TRUE(rig.state.expertMenuVisible);
+}
+
+}  // namespace
+}  // namespace devtest

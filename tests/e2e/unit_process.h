@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStringList>
+#include <string>
+
+// qvx-unitsim as a child process; its first line of output names its terminal.
+class UnitProcess {
+ public:
+  UnitProcess(const QString& program, const QStringList& arguments) {
+    process_.start(program, arguments);
+    if (!process_.waitForStarted(5000)) return;
+    QElapsedTimer clock;
+    clock.start();
+    while (!process_.canReadLine() && clock.elapsed() < 5000) process_.waitForReadyRead(100);
+    path_ = process_.readLine().trimmed().toStdString();
+  }
+  ~UnitProcess() {
+    process_.terminate();
+    if (!process_.waitForFinished(3000)) process_.kill();
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  QProcess process_;
+  std::string path_;
+};
+
+// Processes events until the condition holds or the time is up.
+template <typename Condition>
+bool PumpUntil(Condition done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+  }
+  return true;
+}
