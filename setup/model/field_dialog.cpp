@@ -4,13 +4,10 @@
 
 #include "model/field_boxes.h"
 #include "model/field_drag.h"
+#include "model/memory_layout.h"
 #include "model/setup_state.h"
 
 namespace {
-
-inline constexpr int kFieldTableBase = 0x1C52;
-inline constexpr int kFieldTableStride = 0x100;
-inline constexpr int kFieldRecordSize = 8;
 
 // The text as a whole decimal number, leading blanks and a sign allowed;
 // `otherwise` when it is not one or does not fit.
@@ -50,7 +47,7 @@ void LayOutAgain(SetupState& state, int f) {
 }  // namespace
 
 uint8_t FieldTableLength(const SetupState& state, int dataSet, int line) {
-  return state.DeviceImage[kFieldTableBase + kFieldTableStride * dataSet + kFieldRecordSize * (line - 1)];
+  return state.DeviceImage[mem::FieldRecord(dataSet, line - 1)];
 }
 
 void ClearFieldCells(SetupState& state, int32_t t) {
