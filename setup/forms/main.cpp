@@ -90,7 +90,8 @@ TForm1::TForm1(SetupState& state, Forms& forms, TSerial& serial)
   SerExtDlg1 = new TSerExtDlg(Serial1, this);
 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  publishLineControls();
+  // The lines' buttons and boxes start disabled, as the model has them.
+  refreshFromModel();
   state.StartDirectory = ToAnsi(QDir::currentPath());
   FlatCheckBox19->setFocus();
 }
@@ -241,18 +242,6 @@ void TForm1::buildMenu() {
 }
 
 // The model mirrors the line controls as the window first shows them.
-void TForm1::publishLineControls() {
-  for (int i = 0; i < 16; ++i) state.lineControls[kLineButtonBase + i] = {CONF[i]->isEnabled(), false, {}};
-  for (int f = 0; f < 18; ++f)
-    state.lineControls[kFieldBoxBase + f] = {FlatCheckBox[f]->isEnabled(), FlatCheckBox[f]->isChecked(),
-                                             ToAnsi(FlatCheckBox[f]->text())};
-  for (int k = 0; k < 4; ++k)
-    state.lineControls[kDataSetButtonBase + k] = {SpeedButton[k]->isEnabled(),
-                                                  SpeedButton[k]->isChecked(),
-                                                  ToAnsi(SpeedButton[k]->text())};
-  state.dstBoxChecked = FlatCheckBox19->isChecked();
-}
-
 void TForm1::showEvent(QShowEvent* event) {
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - frameGeometry().center() + pos());

@@ -131,7 +131,6 @@ class TForm1 : public QMainWindow {
   void buildMenu();
   void buildFieldLines();
   void buildStatusGroups();
-  void publishLineControls();
   void buildGrid();
 
   SetupState& state;

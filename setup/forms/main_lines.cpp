@@ -59,11 +59,20 @@ void TForm1::refreshFromModel() {
   Grid->update();
 }
 
-void TForm1::ShowInterfaceLabels() { refreshFromModel(); }
+void TForm1::ShowInterfaceLabels() {
+  ::ShowInterfaceLabels(state);
+  refreshFromModel();
+}
 
-void TForm1::ShowHoldTimeLabels() { refreshFromModel(); }
+void TForm1::ShowHoldTimeLabels() {
+  ::ShowHoldTimeLabels(state);
+  refreshFromModel();
+}
 
-void TForm1::ShowConfigName() { refreshFromModel(); }
+void TForm1::ShowConfigName() {
+  ::ShowConfigName(state);
+  refreshFromModel();
+}
 
 void TForm1::CONF1Click(int line) {
   TForm2& dialog = *forms.Form2;

@@ -82,7 +82,7 @@ TEST_F(MainWindow, FieldLinesAndDataSetButtonsCarryTheirNames) {
   }
 }
 
-TEST_F(MainWindow, TheModelStartsWithTheControlsAsTheWindowBuiltThem) {
+TEST_F(MainWindow, TheWindowStartsWithTheModelsLineControls) {
   start();
   const LineControls& c = app->state.lineControls;
   EXPECT_EQ(c[kDataSetButtonBase + 0], (LineControl{true, true, "1"}));
@@ -91,6 +91,12 @@ TEST_F(MainWindow, TheModelStartsWithTheControlsAsTheWindowBuiltThem) {
   EXPECT_EQ(c[kFieldBoxBase + 16].caption, "Datum");
   EXPECT_EQ(c[kFieldBoxBase + 17].caption, "Uhrzeit");
   EXPECT_TRUE(app->state.dstBoxChecked);
+  for (int line = 0; line < 16; ++line) {
+    EXPECT_FALSE(form1().CONF[line]->isEnabled());
+    EXPECT_FALSE(form1().FlatCheckBox[line]->isEnabled());
+  }
+  EXPECT_TRUE(form1().FlatCheckBox[16]->isEnabled());
+  EXPECT_FALSE(form1().SpeedButton[1]->isEnabled());
 }
 
 TEST_F(MainWindow, StatusLabelsCarryTheirNames) {
@@ -197,6 +203,7 @@ TEST_F(MainWindow, RefreshShowsTheModelWithoutRunningTheHandlers) {
 TEST_F(MainWindow, UserChangesReachTheModel) {
   start();
   TForm1& w = form1();
+  w.FlatCheckBox[3]->setEnabled(true);  // as a data set with a field on line 4 leaves it
   w.FlatCheckBox[3]->click();
   EXPECT_TRUE(app->state.lineControls[kFieldBoxBase + 3].checked);
   w.FlatCheckBox19->click();

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include "platform/flat_check_box.h"
 #include <QSet>
 
 #include "app_fixture.h"
@@ -88,7 +91,20 @@ TEST_F(Startup, OnlyTheMainWindowIsShown) {
 TEST_F(Startup, StartUpStepsShowTheStatusLabelsAndSwitchTheCellHintsOn) {
   start();
   for (const Cell& cell : app->state.cellPanels) ASSERT_TRUE(cell.showHint);
-  EXPECT_EQ(form1().GroupBox3->title().toStdString(), app->state.labels.GroupBox3Caption);
+  TForm1& w = form1();
+  EXPECT_EQ(w.Label19->text(), "none");
+  EXPECT_EQ(w.Label21->text(), "8 none");
+  EXPECT_EQ(w.Label23->text(), "9600");
+  EXPECT_EQ(w.Label32->text(), "0.0.0.0");
+  EXPECT_EQ(w.Label34->text(), "0");
+  EXPECT_EQ(w.Label25->text(), "3");
+  EXPECT_EQ(w.Label28->text(), "3");
+  EXPECT_EQ(w.GroupBox3->title(), "default.bin ------- ");
+  for (int line = 0; line < 16; ++line) {
+    EXPECT_FALSE(w.CONF[line]->isEnabled()) << line;
+    EXPECT_FALSE(w.FlatCheckBox[line]->isEnabled()) << line;
+  }
+  EXPECT_EQ(app->state.SilentLoadFlag, 0);
 }
 
 TEST_F(Startup, StartDirectoryIsTheWorkingDirectory) {
