@@ -216,7 +216,7 @@ struct LinkRig {
   std::unique_ptr<DeviceLink> link;
 
   LinkRig() {
-    for (int m = 0; m < kMessageCount; ++m) state.MessageTable[m] = "m" + std::to_string(m) + ":";
+    for (std::size_t m = 0; m < kMessageCount; ++m) state.MessageTable[m] = "m" + std::to_string(m) + ":";
     state.ui.showMessage = [this](const std::string& text) { messages.push_back(text); };
     Rebuild();
   }
