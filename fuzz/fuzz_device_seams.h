@@ -143,8 +143,9 @@ class Progress : public ProgressWindow {
 
 class Info : public InfoWindow {
  public:
+  // A date byte above 99 shows with three digits.
   void setLabels(const std::string& name, const std::string& date) override {
-    Require(name.size() <= 20 && date.size() == 15);
+    Require(name.size() <= 20 && date.size() >= 15 && date.size() <= 20);
   }
   void showModal() override { ++shown; }
   int shown = 0;

@@ -14,6 +14,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "device/command_records.h"
 #include "device/device_link.h"
 #include "device/model_memory_codec.h"
 #include "device/protocol_states.h"
@@ -31,6 +32,21 @@ enum Request {
 
 // The most blocks each request's exchange counts.
 constexpr int kBlockLimit[kRequestCount] = {268, 269, 2, 0, 56, 512, 0, 0, 0, 280, 0};
+// The states each request's exchange passes through besides idle.
+const std::vector<int> kOwnStates[kRequestCount] = {
+    {psProgramAck}, {psReadBlock}, {psInfoBlock}, {psClockAck}, {psCharsetAck}, {psFirmwareAck},
+    {psVideoAck}, {psZoneWriteAck, psZonesSentAck, psTimerWriteAck}, {psZoneData, psTimerData},
+    {psScanStartAck, psScanLine}, {}};
+
+const CommandRecord& RecordOf(int request) {
+  static const CommandRecord* const records[kRequestCount] = {
+      &CommandTable[cmdProgram], &CommandTable[cmdReadImage], &CommandTable[cmdInfo],
+      &CommandTable[cmdClock], &CommandTable[cmdCharset], &CommandTable[cmdFirmware],
+      &CommandTable[cmdVideo], &ZoneWriteRecord, &ZoneReadRecord, &ScanStartRecord,
+      &CommandTable[cmdFuses]};
+  return *records[request];
+}
+
 constexpr int kMaxDeliveries = 3000;
 constexpr int kMaxOperations = 20000;
 
@@ -88,6 +104,8 @@ struct Rig {
   std::array<uint8_t, 8> scrambler{};
   std::unique_ptr<DeviceLink> link;
   int blockLimit = 0;
+  // The request whose record went out last, once accepted.
+  int owner = -1;
   int deliveries = 0;
   int operations = 0;
 
@@ -111,7 +129,7 @@ struct Rig {
     };
     hooks.storeScanLine = [](int line, std::span<const uint8_t, 352>) { Require(line >= 0 && line < 280); };
     // The privacy window reads the zones back once a scan is through.
-    hooks.scanFinished = [this] { link->StartZoneRead(); };
+    hooks.scanFinished = [this] { Start(kZoneRead); };
     link = std::make_unique<DeviceLink>(
         state, DeviceSeams{port, timer1, timer2, pump, progress, info, cursor, dialog, clock},
         ModelMemoryCodec(), hooks);
@@ -138,6 +156,9 @@ struct Rig {
       case kScan: link->StartPictureScan(); break;
       default: link->Button2Click(); break;
     }
+    const CommandRecord& record = RecordOf(request);
+    if (port.last.size() == record.size() && std::equal(record.begin(), record.end(), port.last.begin()))
+      owner = request;
     Check();
   }
 
@@ -167,8 +188,14 @@ struct Rig {
     Require(s >= psIdle && s <= psTimerData && s != 5 && s != 6);
     Require(state.blockCounter >= 0 && state.blockCounter <= blockLimit + 1);
     Require(state.programPhase >= 0 && state.programPhase <= 2);
+    if (pump.depth > 0) return;
     // Outside any nested event loop no end wait can still be running.
-    if (pump.depth == 0) Require(link->ExchangeInProgress() == timer1.isActive());
+    Require(link->ExchangeInProgress() == timer1.isActive());
+    // A request that was let in must not be carried on by another's handler.
+    if (owner >= 0 && s != psIdle) {
+      const auto& own = kOwnStates[owner];
+      Require(std::find(own.begin(), own.end(), s) != own.end());
+    }
   }
 
   // The script: each operation is one byte (its kind) and its arguments.
