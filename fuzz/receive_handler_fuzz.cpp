@@ -143,6 +143,7 @@ struct Rig {
   void Start(int request) {
     request %= kRequestCount;
     blockLimit = std::max(blockLimit, kBlockLimit[request]);
+    port.last.clear();
     switch (request) {
       case kProgram: link->tt1Click(); break;
       case kReadBack: link->Einlesen1Click(); break;
@@ -188,6 +189,7 @@ struct Rig {
     Require(s >= psIdle && s <= psTimerData && s != 5 && s != 6);
     Require(state.blockCounter >= 0 && state.blockCounter <= blockLimit + 1);
     Require(state.programPhase >= 0 && state.programPhase <= 2);
+    Require(progress.position <= std::max(progress.max, blockLimit));
     if (pump.depth > 0) return;
     // Outside any nested event loop no end wait can still be running.
     Require(link->ExchangeInProgress() == timer1.isActive());
