@@ -216,9 +216,11 @@ struct Rig {
           for (int i = 0; i < repeats && deliveries < kMaxDeliveries; ++i) DeliverAwaited(&in, 0);
           break;
         }
-        case 3: timer1.fire(); break;
-        case 4: timer2.fire(); break;
-        case 5: pump.advance(in.byte() * 20); break;
+        // Inside a short wait time moves only by the pump's step: a time-out
+        // cannot fall into a ten-millisecond drain.
+        case 3: if (pump.depth == 0) timer1.fire(); break;
+        case 4: if (pump.depth == 0) timer2.fire(); break;
+        case 5: if (pump.depth == 0) pump.advance(in.byte() * 20); break;
         case 6: Start(in.byte()); break;
         case 7: {
           // Runs inside the next event loop the link enters.
