@@ -106,6 +106,7 @@ struct Rig {
   int blockLimit = 0;
   // The request whose record went out last, once accepted.
   int owner = -1;
+  int accepted = 0;
   int deliveries = 0;
   int operations = 0;
 
@@ -144,6 +145,7 @@ struct Rig {
     request %= kRequestCount;
     blockLimit = std::max(blockLimit, kBlockLimit[request]);
     port.last.clear();
+    const int acceptedBefore = accepted;
     switch (request) {
       case kProgram: link->tt1Click(); break;
       case kReadBack: link->Einlesen1Click(); break;
@@ -158,8 +160,12 @@ struct Rig {
       default: link->Button2Click(); break;
     }
     const CommandRecord& record = RecordOf(request);
-    if (port.last.size() == record.size() && std::equal(record.begin(), record.end(), port.last.begin()))
-      owner = request;
+    if (port.last.size() == record.size() && std::equal(record.begin(), record.end(), port.last.begin())) {
+      // Stray bytes in the request's own drain can end it and let another in
+      // before its record goes out; who owns the port is then unknown.
+      owner = accepted == acceptedBefore ? request : -1;
+      ++accepted;
+    }
     Check();
   }
 
