@@ -13,7 +13,7 @@ bool IsAcknowledgement(std::span<const uint8_t> reply) {
 DeviceLink::DeviceLink(SetupState& state, DeviceSeams seams, MemoryCodec codec, ExchangeHooks hooks)
     : state_(state), io_(seams), codec_(std::move(codec)), hooks_(std::move(hooks)) {}
 
-bool DeviceLink::ExchangeInProgress() const { return io_.Timer1.isActive() || endWaitRunning_; }
+bool DeviceLink::ExchangeInProgress() const { return io_.Timer1.isActive() || timerOffWaitRunning_; }
 
 bool DeviceLink::OpenPort(MessageId portFailed) {
   if (io_.Serial1.setActive(true)) return true;
@@ -58,12 +58,12 @@ void DeviceLink::Timer1Timer() {
   NudgeMouseCursor();
   // The message box runs its own event loop; no request may take the port
   // over before it is closed below.
-  endWaitRunning_ = true;
+  timerOffWaitRunning_ = true;
   state_.ui.showMessage(state_.MessageTable[msgReplyTimeout]);
   io_.Serial1.setActive(false);
   state_.blockCounter = 0;
   if (io_.Form6.isVisible()) io_.Form6.close();
-  endWaitRunning_ = false;
+  timerOffWaitRunning_ = false;
 }
 
 void DeviceLink::Timer2Timer() {

@@ -108,8 +108,9 @@ class DeviceLink {
   DeviceSeams io_;
   MemoryCodec codec_;
   ExchangeHooks hooks_;
-  // Held only while a one-second end wait runs, when Timer1 is off.
-  bool endWaitRunning_ = false;
+  // Held while the link waits with Timer1 off: the one-second wait at the end
+  // of a transfer, and the drain between the zone bits and the timer read.
+  bool timerOffWaitRunning_ = false;
   // The read-back lands here and reaches the state's buffers only when the
   // last block has come, so an abandoned read-back leaves them as they were.
   DeviceImageBuffer readImage_{};

@@ -37,7 +37,10 @@ void DeviceLink::OnPrivacyReply(int state, std::span<const uint8_t> reply, int k
       if (reply.size() < 210) return;
       io_.Timer1.stop();
       if (hooks_.storeZoneBits) hooks_.storeZoneBits(reply.first<210>());
+      // The exchange is not over: no request may start while Timer1 is off.
+      timerOffWaitRunning_ = true;
       DrainReceiveBuffer();
+      timerOffWaitRunning_ = false;
       state_.ReplyThreshold = kAwaitScramblerBlock;
       SendRecord(CommandTable[cmdTimerRead]);
       io_.Timer1.start();

@@ -89,9 +89,9 @@ void DeviceLink::OnProgramReply(std::span<const uint8_t> reply, int k) {
 
 // The one-second wait lets the unit finish writing before the port closes.
 void DeviceLink::EndTransfer() {
-  endWaitRunning_ = true;
+  timerOffWaitRunning_ = true;
   WaitMs(kEndWaitMs);
-  endWaitRunning_ = false;
+  timerOffWaitRunning_ = false;
   io_.Serial1.setActive(false);
   state_.ProtocolState = psIdle;
   state_.blockCounter = 0;

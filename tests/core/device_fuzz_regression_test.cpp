@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "device/protocol_states.h"
+#include "device_fakes.h"
+
+namespace devtest {
+namespace {
+
+// Between the zone bits and the timer read the link drains the port with
+// Timer1 off. A menu click handled in that drain used to be let in, and the
+// zone read then carried on over the new request's state.
+TEST(DeviceFuzzRegression, NoRequestTakesOverTheZoneReadWhileItDrains) {
+  struct Case {
+    const char* name;
+    void (DeviceLink::*request)();
+  };
+  const Case cases[] = {
+      {"program", &DeviceLink::tt1Click},          {"read-back", &DeviceLink::Einlesen1Click},
+      {"info", &DeviceLink::JIXInfo1Click},        {"clock", &DeviceLink::QVXUhrsetzen1Click},
+      {"video", &DeviceLink::SendVideoSettings},   {"zone write", &DeviceLink::StartZoneWrite},
+      {"scan", &DeviceLink::StartPictureScan},     {"port dialog", &DeviceLink::RS2321Click},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRig rig;
+    rig.state.CursorState.imageLoaded = 1;
+    bool storedScrambler = false;
+    rig.hooks.storeScramblerBlock = [&](std::span<const uint8_t, 8>) { storedScrambler = true; };
+    rig.Rebuild();
+    rig.link->StartZoneRead();
+    ASSERT_EQ(rig.port.sent.size(), 1u);
+
+    bool clicked = false;
+    rig.pump.duringEvents = [&] {
+      if (clicked) return;
+      clicked = true;
+      EXPECT_TRUE(rig.link->ExchangeInProgress());
+      (rig.link.get()->*c.request)();
+    };
+    rig.Deliver(Bytes(210, 0x5A));
+
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(rig.state.ProtocolState, psTimerData);
+    EXPECT_EQ(rig.state.ReplyThreshold, kAwaitScramblerBlock);
+    ASSERT_EQ(rig.port.sent.size(), 2u);
+    EXPECT_EQ(rig.port.sent[1], Record("QVXTIMERREADxx"));
+    EXPECT_FALSE(rig.progress.visible);
+    EXPECT_EQ(rig.port.closes, 0);
+
+    rig.Deliver(Bytes(8, 0x11));
+    EXPECT_TRUE(storedScrambler);
+    EXPECT_EQ(rig.state.ProtocolState, psIdle);
+    EXPECT_FALSE(rig.link->ExchangeInProgress());
+  }
+}
+
+}  // namespace
+}  // namespace devtest
