@@ -144,6 +144,33 @@ TEST_F(DecodeFixture, OfferedDataSetBecomesCurrent) {
   EXPECT_EQ(s.lineControls[18].caption, "");
 }
 
+TEST_F(DecodeFixture, LineBoxHandlerRunsOnlyWhenTheStateChangesAndSeesTheNewField) {
+  NoFields();
+  D(0x1B30) = 1;
+  Record(0, 0, 6, 0, 0, 0x00, 1, 1);  // line 1: enabled, its box was unticked
+  Record(0, 1, 4, 0, 0, 0x00, 2, 1);  // line 2: enabled, its box already ticked
+  Record(0, 2, 3, 0, 0, 0xFF, 0, 0);  // line 3: no field, its box was ticked
+  s.lineControls[16 + 1].checked = true;
+  s.lineControls[16 + 2].checked = true;
+  s.cellPanels[200].tag = 3;  // line 3's cell from before
+  s.cellPanels[300].tag = 2;  // line 2's cell from before
+  s.Config.fieldPlaced[2] = 1;
+  DecodeFieldTables(s);
+  SelectOfferedDataSet(s);
+  // Line 1: ticked, so the handler placed it with the unit's length 6 on the
+  // first free run.
+  EXPECT_TRUE(s.lineControls[16].checked);
+  EXPECT_EQ(s.Config.fieldPlaced[0], 1);
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(s.cellPanels[k].tag, k < 6 ? 1 : 0) << k;
+  // Line 2: no change of state, no handler: nothing placed or freed.
+  EXPECT_EQ(s.Config.fieldPlaced[1], 0);
+  EXPECT_EQ(s.cellPanels[300].tag, 2);
+  // Line 3: unticked, so the handler freed its cells.
+  EXPECT_FALSE(s.lineControls[16 + 2].checked);
+  EXPECT_EQ(s.Config.fieldPlaced[2], 0);
+  EXPECT_EQ(s.cellPanels[200].tag, 0);
+}
+
 TEST_F(DecodeFixture, NoOfferedDataSetKeepsTheCurrentOne) {
   NoFields();
   s.currentDataSet = 3;

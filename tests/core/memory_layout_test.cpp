@@ -37,6 +37,26 @@ TEST(CellChars, EncodeAndDecode) {
   EXPECT_EQ(DecodeCellChar(0), "");
 }
 
+TEST(CellChars, EveryUnitCodeAndEveryFirstCharacter) {
+  // {Windows-1252, unit} of the nine characters the unit keeps elsewhere.
+  const std::pair<int, int> moved[] = {{0xB0, 0x80}, {0x80, 0x82}, {0xE4, 0x83}, {0xC4, 0x84}, {0xF6, 0x85},
+                                       {0xD6, 0x86}, {0xFC, 0x87}, {0xDC, 0x88}, {0xDF, 0x89}};
+  for (int code = 0; code < 256; ++code) {
+    std::string caption(1, static_cast<char>(code));
+    int unit = code;
+    for (const auto& [windows, own] : moved) {
+      if (code == own) caption = std::string(1, static_cast<char>(windows));
+      if (code == windows) unit = own;
+    }
+    if (code == 0) caption.clear();
+    if (code == 0x26) caption = "&&";
+    EXPECT_EQ(DecodeCellChar(static_cast<uint8_t>(code)), caption) << code;
+    const std::string typed(1, static_cast<char>(code));
+    EXPECT_EQ(EncodeCellChar(typed), unit) << code;
+    EXPECT_EQ(EncodeCellChar(typed + "x"), unit) << code;  // only the first character counts
+  }
+}
+
 TEST(TypeByte, ProgrammingKeepsNoFieldAndFollowsTheField) {
   const struct {
     uint8_t current;
