@@ -5,11 +5,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include "platform/flat_check_box.h"
 #include <QSet>
+#include <QToolButton>
 
 #include "app_fixture.h"
+#include "files/config_file.h"
+#include "files/image_file.h"
 #include "forms/forms.h"
+#include "platform/flat_check_box.h"
 
 namespace {
 
@@ -73,6 +76,55 @@ TEST_F(Startup, ShippedLanguageFileFillsTheMessagesAtStart) {
   EXPECT_TRUE(messages.empty());
   for (const std::string& text : app->state.MessageTable) EXPECT_FALSE(text.empty());
   EXPECT_FALSE(app->state.UnitMessage.ip.empty());
+}
+
+TEST_F(Startup, DefaultConfigurationIsLoadedWithoutADialog) {
+  SetupState saved;
+  saved.Config.holdTimeData = 9;
+  saved.Config.ipAddress = {10, 0, 0, 1};
+  saved.Config.dataSetEnabled = {1, 1, 0, 0};
+  saved.DeviceImage[0x1B30] = 1;
+  saved.DeviceImage[0x1B31] = 1;
+  saved.cellPanels[41].caption = "Q";
+  ASSERT_TRUE(WriteImageFile(saved, folder.filePath("default.bin").toStdString()));
+  ASSERT_TRUE(WriteConfigFile(saved, folder.filePath("default.qvx").toStdString()));
+  int dialogs = 0;
+  app = std::make_unique<JixApplication>();
+  app->state.ui.showMessage = [this](const std::string& text) { messages.push_back(text); };
+  app->state.ui.openFile = [&](const std::string&, const std::string&) {
+    ++dialogs;
+    return std::optional<std::string>{};
+  };
+  app->CreateForms();
+
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_EQ(app->state.SilentLoadFlag, 0);
+  EXPECT_EQ(app->state.ConfigFileName, "default.qvx");
+  EXPECT_EQ(app->state.CursorState.imageLoaded, 1);
+  EXPECT_EQ(app->state.cellPanels[41].caption, "Q");
+  EXPECT_EQ(form1().Label25->text(), "9");
+  EXPECT_EQ(form1().Label32->text(), "10.0.0.1");
+  EXPECT_TRUE(form1().SpeedButton[1]->isEnabled());
+  // Afterwards "Oeffnen" asks for a file again.
+  form1().oeffnen1Click();
+  EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(Startup, WrongSizedImageShowsAnEmptyMessageBeforeTheLanguageMessage) {
+  SetupState saved;
+  saved.Config.binName = "small.bin";
+  ASSERT_TRUE(WriteConfigFile(saved, folder.filePath("default.qvx").toStdString()));
+  writeFile("small.bin", std::string(100, '\x55'));
+  app = std::make_unique<JixApplication>();
+  bool mainWindowVisible = true;
+  app->state.ui.showMessage = [&](const std::string& text) {
+    messages.push_back(text);
+    mainWindowVisible = app->forms.Form1->isVisible();
+  };
+  app->CreateForms();
+  EXPECT_EQ(messages, (std::vector<std::string>{"", "language.txt not found !!!"}));
+  EXPECT_FALSE(mainWindowVisible);
+  EXPECT_EQ(app->state.CursorState.imageLoaded, 0);
 }
 
 TEST_F(Startup, OnlyTheMainWindowIsShown) {
