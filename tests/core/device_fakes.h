@@ -131,7 +131,10 @@ class FakeProgress : public ProgressWindow {
     max = m, position = p, visible = true;
     ++shows;
   }
-  void setPosition(int p) override { position = p; }
+  void setPosition(int p) override {
+    position = p;
+    positions.push_back(p);
+  }
   void setCaption(const std::string& c) override {
     caption = c;
     captions.push_back(c);
@@ -145,6 +148,7 @@ class FakeProgress : public ProgressWindow {
   bool visible = false;
   std::string caption;
   std::vector<std::string> captions;
+  std::vector<int> positions;
 };
 
 class FakeInfo : public InfoWindow {

@@ -35,6 +35,8 @@ TEST_F(DeviceReadBackFixture, ReadsTheWholeMemoryWithTheInterposedCommands) {
     SCOPED_TRACE(byteByByte ? "byte by byte" : "whole blocks");
     unit.received.clear();
     decodes = posDecodes = 0;
+    rig.progress.captions.clear();
+    rig.progress.positions.clear();
     rig.link->Einlesen1Click();
     EXPECT_TRUE(rig.cursor.hourglass);
     EXPECT_EQ(rig.state.Speichernunter1Tag, 1);
@@ -71,6 +73,16 @@ TEST_F(DeviceReadBackFixture, ReadsTheWholeMemoryWithTheInterposedCommands) {
     EXPECT_FALSE(rig.timer1.active);
     EXPECT_FALSE(rig.link->ExchangeInProgress());
     EXPECT_TRUE(rig.messages.empty());
+    // Block k (from 0) shows k + 1 and moves the bar to k; the 269th block
+    // moves the bar to 268 but leaves the caption.
+    ASSERT_EQ(rig.progress.captions.size(), 268u);
+    EXPECT_EQ(rig.progress.captions.front(), rig.Msg(msgReadBlock) + "1");
+    EXPECT_EQ(rig.progress.captions[255], rig.Msg(msgReadBlock) + "256");
+    EXPECT_EQ(rig.progress.captions.back(), rig.Msg(msgReadBlock) + "268");
+    ASSERT_EQ(rig.progress.positions.size(), 269u);
+    EXPECT_EQ(rig.progress.positions.front(), 0);
+    EXPECT_EQ(rig.progress.positions.back(), 268);
+    EXPECT_FALSE(rig.progress.visible);
   }
   EXPECT_EQ(posButton, (std::vector<bool>{true, true}));
 }

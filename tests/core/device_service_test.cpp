@@ -156,6 +156,8 @@ TEST_F(ServiceFixture, FirmwareIsPaddedWithZerosAndSentAsFiveHundredTwelveBlocks
     EXPECT_TRUE(rig.messages.empty());
     if (!c.sent) {
       EXPECT_TRUE(unit.received.empty());
+      // The old firmware is gone even though this file was refused.
+      EXPECT_EQ(std::count(rig.state.FirmwareBuffer.begin(), rig.state.FirmwareBuffer.end(), 0), 32768);
       continue;
     }
     const auto blocks = BlocksSent();
@@ -169,6 +171,51 @@ TEST_F(ServiceFixture, FirmwareIsPaddedWithZerosAndSentAsFiveHundredTwelveBlocks
     EXPECT_EQ(rig.progress.max, 512);
     EXPECT_FALSE(rig.port.active);
   }
+}
+
+TEST_F(ServiceFixture, AnUploadEndsWithAOneSecondWaitBeforeThePortCloses) {
+  chosenFile = WriteFile("font.zsz", 3584, 0);
+  rig.link->Zeichensatzladen1Click();
+  rig.progress.captions.clear();
+  unit.Flush(rig, false, 56);  // the record and blocks 1 to 55 acknowledged
+  ASSERT_EQ(unit.pendingReplies.size(), 1u);
+  EXPECT_EQ(rig.state.blockCounter, 56);
+  EXPECT_TRUE(rig.progress.visible);
+
+  bool endStateDuringWait = true;
+  rig.pump.duringEvents = [&] {
+    endStateDuringWait = endStateDuringWait && rig.port.active && !rig.timer1.active &&
+                         !rig.progress.visible && rig.state.ProtocolState == psCharsetAck;
+  };
+  const int64_t before = rig.time.now;
+  unit.Flush(rig);
+  EXPECT_TRUE(endStateDuringWait);
+  EXPECT_GT(rig.time.now - before, 1000);
+  EXPECT_FALSE(rig.port.active);
+  EXPECT_EQ(rig.state.ProtocolState, psIdle);
+  EXPECT_EQ(rig.state.blockCounter, 0);
+  // Captions 1 to 56 as the blocks go; the bar reaches 56 with the last acknowledgement.
+  ASSERT_EQ(rig.progress.captions.size(), 56u);
+  EXPECT_EQ(rig.progress.captions.front(), rig.Msg(msgCharsetBlock) + "1");
+  EXPECT_EQ(rig.progress.positions.back(), 56);
+  EXPECT_EQ(rig.progress.positions.size(), 57u);
+  EXPECT_TRUE(rig.messages.empty());
+}
+
+TEST_F(ServiceFixture, EachInfoBlockIsAcknowledgedWithAFreshTimeOut) {
+  unit.silent = true;
+  rig.link->JIXInfo1Click();
+  rig.time.advance(1500);
+  rig.Deliver(Bytes(64, 'A'));
+  EXPECT_EQ(unit.received.back(), kAck);
+  EXPECT_EQ(rig.state.ProtocolState, psInfoBlock);
+  EXPECT_TRUE(rig.port.active);
+  rig.time.advance(1999);
+  EXPECT_TRUE(rig.messages.empty());
+  rig.time.advance(1);
+  EXPECT_EQ(rig.messages, std::vector<std::string>{rig.Msg(msgReplyTimeout)});
+  EXPECT_EQ(rig.progress.closes, 0);  // never shown, so not closed either
+  EXPECT_EQ(rig.info.shown, 0);
 }
 
 TEST_F(ServiceFixture, AFileThatCannotBeReadSendsNothing) {
