@@ -15,6 +15,8 @@ std::optional<std::string> RunFileDialog(QWidget* parent, QFileDialog::AcceptMod
   QFileDialog dialog(parent, QString(), FromAnsi(folder), FromAnsi(filter));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(mode);
+  // A save replaces a file of the chosen name without a question.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
   if (!defaultSuffix.empty()) dialog.setDefaultSuffix(FromAnsi(defaultSuffix));

@@ -168,6 +168,26 @@ TEST_F(ConfigReadFixture, ImageDecidesTypesOffsetsConversionsAndTheDataSet) {
   EXPECT_EQ(s.Config.setFieldLength[0][1], 0);  // the file's length wins
 }
 
+// The image decides which data-set buttons are enabled; the first enabled one
+// is edited, data set 0 when the image offers none.
+TEST_F(ConfigReadFixture, OpeningEditsTheFirstOfferedDataSet) {
+  const struct {
+    std::array<uint8_t, 4> flags;
+    int current;
+  } cases[] = {{{0, 0, 0, 0}, 0}, {{0, 0, 0, 1}, 3}, {{1, 1, 1, 1}, 0}};
+  for (const auto& c : cases) {
+    WriteImage("unit.bin", c.flags);
+    Line(1) = "unit.bin";
+    s.currentDataSet = 2;
+    Read();
+    EXPECT_EQ(s.currentDataSet, c.current) << c.current;
+    for (int d = 0; d < 4; ++d) {
+      EXPECT_EQ(s.lineControls[34 + d].enabled, c.flags[d] == 1) << d;
+      EXPECT_EQ(s.lineControls[34 + d].checked, d == c.current) << d;
+    }
+  }
+}
+
 TEST_F(ConfigReadFixture, MissingImageKeepsEarlierValuesAndNoMessage) {
   s.Config.setFieldOffset[3][2] = 12;
   s.CursorState.imageLoaded = 1;

@@ -2,17 +2,24 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <stdexcept>
 
 #include "forms/forms.h"
 #include "forms/progress.h"
 #include "model/setup_state.h"
+#include "model/ui_seams.h"
 #include "platform/application_object.h"
 #include "platform/flat_check_box.h"
+#include "platform/qt_seams.h"
 #include "platform/ser_ext_dlg.h"
 #include "platform/serial.h"
 #include "scoped_env.h"
@@ -145,4 +152,35 @@ TEST_F(PortDialogForm, ExecuteAppliesOnOkOnly) {
   EXPECT_TRUE(dialog.Execute());
   EXPECT_EQ(serial.settings.portName, "/dev/pts/9");
   EXPECT_EQ(serial.settings.baudRate, 115200);
+}
+
+// "Speichern unter..." replaces a file of the chosen name without asking.
+TEST(FileDialogs, SavingOverAnExistingFileAsksNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("Kasse.qvx");
+  QFile existing(path);
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+
+  UiSeams ui;
+  InstallQtSeams(ui);
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(path);
+    // Should a question come up, say no to it and cancel the dialog.
+    QTimer::singleShot(200, [&, dialog] {
+      if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        asked = true;
+        question->reject();
+        dialog->reject();
+      }
+    });
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  const auto chosen = ui.saveFile("QVX-Datei (*.qvx)", dir.path().toStdString(), "");
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(chosen, std::optional<std::string>(path.toStdString()));
 }
