@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/ansi_text.h"
+
 namespace {
 
 std::optional<std::vector<uint8_t>> ReadWhole(std::ifstream& file, std::streamoff length) {
@@ -22,7 +24,7 @@ std::streamoff FileLength(std::ifstream& file) {
 }  // namespace
 
 bool LoadCharsetFile(const std::string& path, std::array<uint8_t, kCharsetSize>& buffer) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(NativePath(path), std::ios::binary);
   if (!file || FileLength(file) != kCharsetSize) return false;
   const auto bytes = ReadWhole(file, kCharsetSize);
   if (!bytes) return false;
@@ -31,7 +33,7 @@ bool LoadCharsetFile(const std::string& path, std::array<uint8_t, kCharsetSize>&
 }
 
 bool LoadFirmwareFile(const std::string& path, std::array<uint8_t, kFirmwareBufferSize>& buffer) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(NativePath(path), std::ios::binary);
   if (!file) return false;
   const std::streamoff length = FileLength(file);
   buffer.fill(0);

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+#include "model/ansi_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -28,8 +30,9 @@ bool WriteAll(const fs::path& path, std::string_view bytes) {
 
 }  // namespace
 
-bool ReplaceFileContents(const fs::path& target, std::string_view bytes) {
-  if (target.filename().empty()) return false;
+bool ReplaceFileContents(const fs::path& name, std::string_view bytes) {
+  if (name.filename().empty()) return false;
+  const fs::path target = NativePath(name.string());
   const fs::path temporary = TemporaryBeside(target);
   std::error_code ec;
   if (WriteAll(temporary, bytes)) {
@@ -46,7 +49,8 @@ std::string SaveFailedMessage(const fs::path& target) {
   return "The file " + target.filename().string() + " could not be saved.";
 }
 
-bool ReadRegularFile(const fs::path& path, size_t limit, std::string& bytes) {
+bool ReadRegularFile(const fs::path& name, size_t limit, std::string& bytes) {
+  const fs::path path = NativePath(name.string());
   std::error_code ec;
   if (path.empty() || !fs::is_regular_file(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);

@@ -8,6 +8,7 @@
 // Writes a whole file so that it is either replaced completely or left as it
 // was: the bytes go to a temporary file in the same folder, which then takes
 // the target's name. Returns false when anything fails; no temporary stays.
+// Names here and below are Windows-1252, as the tool keeps them.
 bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
 
 // The text shown when a file could not be saved; the language file has none.
