@@ -6,6 +6,15 @@ source "$QVX_ROOT/scripts/packages.sh"
 
 install_missing_packages "${QVX_TEST_PACKAGES[@]}"
 build_all
+# Widget tests need no display: they run on Qt's offscreen platform.
+export QT_QPA_PLATFORM=offscreen
+
+# Every test once more with the address and undefined-behaviour sanitizers.
+if [ "${QVX_SANITIZE_TESTS:-1}" = 1 ]; then
+  cmake -S "$QVX_ROOT" -B "$QVX_ROOT/build-asan" -G Ninja -DQVX_SANITIZE=ON >/dev/null
+  cmake --build "$QVX_ROOT/build-asan" -j "$(nproc)"
+  ctest --test-dir "$QVX_ROOT/build-asan" --output-on-failure -j "$(nproc)"
+fi
 
 # A short fuzzing run of each file reader, from its seed corpus. New inputs go
 # to a scratch folder so the seeds in the repository stay as they are.
@@ -22,6 +31,4 @@ for fuzzer in "$QVX_ROOT"/fuzz/*_fuzz.cpp; do
   rm -rf "$scratch"
 done
 
-# Widget tests need no display: they run on Qt's offscreen platform.
-export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$QVX_ROOT/build" --output-on-failure
