@@ -53,7 +53,7 @@ void Select(QComboBox* list, int index) {
 }  // namespace
 
 TForm2::TForm2(SetupState& state, Forms& forms)
-    : DialogForm(state, forms, "Form2", QStringLiteral("Felder"), QSize(300, 260)) {
+    : DialogForm(state, forms, "Form2", QStringLiteral("Felder"), QSize(288, 240)) {
   forms.Form2 = this;
   Label20 = MakeLabel(this, "Label20", QStringLiteral("Länge"), {16, 16, 120, 16});
   FlatEdit1 = MakeEdit(this, "FlatEdit1", {144, 14, 60, 20});

@@ -41,8 +41,7 @@ void PlaceField(SetupState& state, int f) {
     }
     return;
   }
-  if (length < 0 || length >= kCellCount) return;
-  for (int s = 0; s < kCellCount - length; ++s) {
+  for (int s = 0; s < int64_t{kCellCount} - length; ++s) {
     if (!RunIsFree(state.cellPanels, s, length)) continue;
     for (int k = s; k < s + length; ++k) {
       state.cellPanels[k].tag = number;

@@ -18,6 +18,9 @@ uint16_t VirtualKeyOf(const QKeyEvent& event) {
 std::optional<uint8_t> AnsiCharOf(const QKeyEvent& event) {
   if (event.key() == Qt::Key_Backspace)
     return event.modifiers() & Qt::ControlModifier ? std::optional<uint8_t>(127) : std::optional<uint8_t>(8);
+  // X11 gives Delete the text 127, which the grid would take for a typed
+  // character; the platform the grid was made for types nothing with it.
+  if (event.key() == Qt::Key_Delete) return std::nullopt;
   const QString text = event.text();
   if (text.size() != 1) return std::nullopt;
   const std::string ansi = ToAnsi(text);

@@ -12,5 +12,6 @@ uint16_t VirtualKeyOf(const QKeyEvent& event);
 
 // The one Windows-1252 character a key event types, as the platform's
 // key-press event would deliver it; nothing for keys that type no character
-// or a character the code page does not hold. Ctrl+Backspace types 127.
+// or a character the code page does not hold. Ctrl+Backspace types 127;
+// Delete types nothing.
 std::optional<uint8_t> AnsiCharOf(const QKeyEvent& event);

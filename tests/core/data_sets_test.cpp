@@ -148,6 +148,20 @@ TEST_F(DataSetFixture, FieldPlacedDuringSwitchKeepsItsCells) {
   }
 }
 
+TEST_F(DataSetFixture, FieldWhoseBoxWasTickedStaysWithoutCellsAfterSwitch) {
+  jix& c = s.Config;
+  c.setFieldType[3][1] = 0;
+  c.setFieldEnabled[3][1] = 1;
+  c.setFieldLength[3][1] = 6;
+  s.lineControls[kFieldBoxBase + 3].checked = true;  // ticked in data set 0
+
+  SpeedButton1Click(s, 1);
+
+  EXPECT_EQ(c.fieldPlaced[3], 0);
+  for (int k = 0; k < kCellCount; ++k) EXPECT_EQ(s.cellPanels[k].tag, 0) << k;
+  EXPECT_TRUE(s.lineControls[kFieldBoxBase + 3].checked);
+}
+
 TEST_F(DataSetFixture, LoadDataSetResetsCursorWithoutHighlight) {
   s.CursorState.cursorCell = 77;
   s.cellPanels[77].colour = CellColour::White;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/field_boxes.h"
 #include "model/setup_state.h"
 
@@ -26,6 +29,9 @@ TEST_F(FieldBoxFixture, TickPlacesOnFirstFreeRun) {
       {0, 10, 0, 35, 36},     // run continues on the next row
       {0, 1, 0, 638, -1},     // only cell 639 free: never chosen
       {0, 641, -1, -1, -1},   // longer than the grid
+      {0, 640, -1, -1, -1},   // a run ending on cell 639 is never chosen
+      {0, -3, 0, 5, 0},       // a length below 0 is placed at cell 0 without cells
+      {0, INT32_MIN, -1, -1, 0},
       {2, 5, -1, -1, -1},     // types 2 and above are not placed
   };
   for (const auto& c : cases) {
@@ -43,6 +49,9 @@ TEST_F(FieldBoxFixture, TickPlacesOnFirstFreeRun) {
     EXPECT_EQ(s.Config.fieldCellPos[4], c.expectedFirst + 1);
     EXPECT_EQ(s.Config.fieldRow[4], c.expectedFirst / 40 + 1);
     EXPECT_EQ(s.Config.fieldColumn[4], c.expectedFirst % 40 + 1);
+    int tagged = 0;
+    for (const Cell& cell : s.cellPanels) tagged += cell.tag == 5;
+    EXPECT_EQ(tagged, std::max(c.length, 0));
     for (int k = c.expectedFirst; k < c.expectedFirst + c.length; ++k) {
       EXPECT_EQ(s.cellPanels[k].tag, 5);
       EXPECT_EQ(s.cellPanels[k].colour, CellColour::Red);

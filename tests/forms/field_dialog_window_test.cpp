@@ -43,6 +43,12 @@ class FieldDialogWindow : public AppFixture {
   }
 };
 
+TEST_F(FieldDialogWindow, ControlsFitTheDialogsFixedSize) {
+  EXPECT_EQ(dialog().size(), QSize(288, 240));
+  for (const QWidget* child : dialog().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_TRUE(dialog().rect().contains(child->geometry())) << child->objectName().toStdString();
+}
+
 TEST_F(FieldDialogWindow, ShowsTheFieldAndCutsTheTypedLength) {
   s().DeviceImage[0x1C52 + 8 * 2] = 20;  // line 3, data set 0
   jix& c = s().Config;

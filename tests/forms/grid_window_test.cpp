@@ -97,6 +97,20 @@ TEST_F(GridWindow, UmlautsAndCtrlBackspaceReachTheCell) {
   EXPECT_EQ(s().CursorState.cursorCell, 12);
 }
 
+TEST_F(GridWindow, DeleteAndEnterTypeNothing) {
+  QTest::mousePress(&grid(), Qt::LeftButton, {}, In(20));
+  QTest::mouseRelease(&grid(), Qt::LeftButton, {}, In(20));
+  // The texts an X11 keyboard gives these keys.
+  for (const auto& [key, text] : {std::pair{Qt::Key_Delete, u"\u007f"}, std::pair{Qt::Key_Return, u"\r"},
+                                  std::pair{Qt::Key_Escape, u"\u001b"}}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromUtf16(text));
+    QApplication::sendEvent(form1().Edit1, &press);
+  }
+  EXPECT_EQ(s().cellPanels[20].caption, "");
+  EXPECT_EQ(s().CursorState.cursorCell, 20);
+  EXPECT_EQ(form1().Edit1->text(), "");
+}
+
 TEST_F(GridWindow, DragWithTheMouseMovesTheField) {
   PlaceField(3, 330, 10);
   QTest::mousePress(&grid(), Qt::LeftButton, {}, In(335));
