@@ -1,6 +1,7 @@
 #include "forms/dialog_form.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 DialogForm::DialogForm(SetupState& state, Forms& forms, const char* name, const QString& caption,
@@ -15,4 +16,11 @@ void DialogForm::showEvent(QShowEvent* event) {
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - frameGeometry().center() + pos());
   QDialog::showEvent(event);
+}
+
+// The forms have no cancel key: Escape closes none of them, as only their own
+// buttons and the close box do.
+void DialogForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return event->accept();
+  QDialog::keyPressEvent(event);
 }

@@ -18,6 +18,7 @@ class DialogForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
   SetupState& state;
   Forms& forms;

@@ -128,3 +128,17 @@ TEST_F(FieldDialogWindow, ALimitFromAnotherLineIsAppliedEvenToTheSameText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FieldDialogWindow, EscapeLeavesTheDialogOpen) {
+  s().Config.fieldType[2] = 0;
+  Open(3, [](TForm2& d) {
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    d.SpeedButton1->click();
+  });
+  EXPECT_EQ(dialog().Tag, 0);
+}
+
+}  // namespace
