@@ -82,6 +82,15 @@ TEST_P(ShippedLanguageFile, PrefixMessagesEndWithABlank) {
   }
 }
 
+// The title names the release; a translation keeps it whole, year included.
+TEST_P(ShippedLanguageFile, MainWindowTitleKeepsTheReleaseYear) {
+  LanguageReading reading;
+  reading.Read(Bytes());
+  const auto form1 = reading.EntriesOf(LanguageSection::Form1Texts);
+  ASSERT_FALSE(form1.empty());
+  EXPECT_EQ(form1[0].text, "QVX Velmora - Setup   V1.15   2010");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageFile, testing::Values("english", "deutsch"));
 
 TEST(ShippedGermanFile, UsesWindows1252Umlauts) {
