@@ -27,7 +27,8 @@ using FormTextHook = std::function<void(LanguageSection form, std::size_t index,
 void ReadLanguageFile(std::string_view bytes, MessageTable& messages,
                       UnitMessages& unitMessages, const FormTextHook& formText);
 
-// Reads kLanguageFileName in folder and applies it as ReadLanguageFile does.
+// Reads kLanguageFileName in folder (an empty folder: the working directory,
+// by the bare name) and applies it as ReadLanguageFile does.
 // Returns false, changing nothing, when the file cannot be read; the caller
 // then shows kLanguageFileMissingText.
 bool LoadLanguageFile(const std::filesystem::path& folder, MessageTable& messages,

@@ -70,6 +70,13 @@ TEST_F(Startup, PresentLanguageFileShowsNoMessage) {
   EXPECT_TRUE(messages.empty());
 }
 
+// With the working directory gone, the file is simply not there.
+TEST_F(Startup, VanishedWorkingDirectoryCountsAsMissingLanguageFile) {
+  ASSERT_TRUE(folder.remove());
+  ASSERT_NO_THROW(start());
+  EXPECT_EQ(messages, std::vector<std::string>{"language.txt not found !!!"});
+}
+
 TEST_F(Startup, ShippedLanguageFileFillsTheMessagesAtStart) {
   QFile::copy(QStringLiteral(QVX_SOURCE_DIR "/lang/english/language.txt"), folder.filePath("language.txt"));
   start();
