@@ -91,6 +91,19 @@ TEST_P(ShippedLanguageFile, MainWindowTitleKeepsTheReleaseYear) {
   EXPECT_EQ(form1[0].text, "QVX Velmora - Setup   V1.15   2010");
 }
 
+// The main window names the unit's handshake and data format in these words,
+// so the interface dialog's lists must offer the same ones.
+TEST_P(ShippedLanguageFile, InterfaceListsMatchTheMainWindowsStatusWords) {
+  LanguageReading reading;
+  reading.Read(Bytes());
+  const auto form5 = reading.EntriesOf(LanguageSection::Form5Texts);
+  ASSERT_EQ(form5.size(), 13u);
+  const char* const items[] = {"none", "RTS/CTS", "8 none", "7 odd", "7 even", "8 odd", "8 even"};
+  for (std::size_t i = 0; i < std::size(items); ++i) {
+    EXPECT_EQ(form5[1 + i].text, items[i]) << "index " << 1 + i;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageFile, testing::Values("english", "deutsch"));
 
 TEST(ShippedGermanFile, UsesWindows1252Umlauts) {
