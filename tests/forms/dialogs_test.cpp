@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
 #include "app_fixture.h"
+#include "forms/forms.h"
+#include "forms/info.h"
 
 using Dialogs = AppFixture;
 
@@ -19,4 +27,21 @@ TEST_F(Dialogs, EveryDialogCarriesItsNameAndCaption) {
     ASSERT_NE(form, nullptr) << name;
     EXPECT_EQ(form->windowTitle(), caption) << name;
   }
+}
+
+TEST_F(Dialogs, OnlyTheDesignatedKeyInTheInfoDialogRevealsTheSystemMenu) {
+  start();
+  TForm7& info = *app->forms.Form7;
+  info.show();
+  QAction* system = form1().Expert1->menuAction();
+  for (int key : {Qt::Key_F11, Qt::Key_A, Qt::Key_Escape}) {
+    QTest::keyClick(info.Button1, static_cast<Qt::Key>(key));
+    EXPECT_FALSE(system->isVisible()) << key;
+  }
+  QTest::keyClick(info.Button1, Qt::Key_F12, Qt::ShiftModifier);
+  EXPECT_TRUE(system->isVisible());
+  EXPECT_EQ(info.Label2->text(), "----------------------");
+  info.Button1->click();
+  EXPECT_FALSE(info.isVisible());
+  EXPECT_TRUE(system->isVisible());
 }
