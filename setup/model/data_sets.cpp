@@ -113,20 +113,7 @@ void SpeedButton1Click(SetupState& state, int k) {
   std::array<int32_t, kCellCount> tagsBefore{};
   for (int cell = 0; cell < kCellCount; ++cell) tagsBefore[cell] = state.cellPanels[cell].tag;
   const auto placedBefore = c.fieldPlaced;
-  for (int f = 0; f < kDataFieldCount; ++f) {
-    LineControl& button = state.lineControls[kLineButtonBase + f];
-    LineControl& box = state.lineControls[kFieldBoxBase + f];
-    if (c.fieldType[f] == -1) {
-      button.enabled = false;
-      SetFieldBoxChecked(state, f, false);
-      box.caption.clear();
-      box.enabled = false;
-    } else if (c.fieldType[f] >= 0 && c.fieldType[f] <= 14) {
-      button.enabled = true;
-      box.enabled = true;
-      SetFieldBoxChecked(state, f, c.fieldEnabled[f] == 1);
-    }
-  }
+  for (int f = 0; f < kDataFieldCount; ++f) ShowLineControls(state, f);
   // A field that a tick has just laid on a free run must keep those cells and
   // that position when the editor is reloaded from the data set below.
   for (int cell = 0; cell < kCellCount; ++cell)
@@ -140,6 +127,22 @@ void SpeedButton1Click(SetupState& state, int k) {
     c.setFieldColumn[f][k] = c.fieldColumn[f];
   }
   LoadDataSet(state);
+}
+
+void ShowLineControls(SetupState& state, int f) {
+  const int32_t type = state.Config.fieldType[f];
+  LineControl& button = state.lineControls[kLineButtonBase + f];
+  LineControl& box = state.lineControls[kFieldBoxBase + f];
+  if (type == -1) {
+    button.enabled = false;
+    SetFieldBoxChecked(state, f, false);
+    box.caption.clear();
+    box.enabled = false;
+  } else if (type >= 0 && type <= 14) {
+    button.enabled = true;
+    box.enabled = true;
+    SetFieldBoxChecked(state, f, state.Config.fieldEnabled[f] == 1);
+  }
 }
 
 void LoadDataSet(SetupState& state) {

@@ -20,6 +20,12 @@ void StoreDataSet(SetupState& state);
 // A data-set button (0..3) was pressed: store the current data set, switch.
 void SpeedButton1Click(SetupState& state, int dataSet);
 
+// The line controls of data line f (0..15) after its field has been loaded:
+// no field (type -1) disables its button and box and unticks the box; a field
+// of type 0..14 enables both and ticks the box when the field is enabled;
+// other types leave them as they are.
+void ShowLineControls(SetupState& state, int f);
+
 // Loads the current data set into the editor and refreshes grid, boxes and labels.
 void LoadDataSet(SetupState& state);
 

@@ -136,19 +136,9 @@ void SelectOfferedDataSet(SetupState& state) {
     c.fieldRow[f] = c.setFieldRow[f][d];
     c.fieldType[f] = c.setFieldType[f][d];
     c.fieldEnabled[f] = c.setFieldEnabled[f][d];
-    LineControl& button = state.lineControls[kLineButtonBase + f];
-    LineControl& box = state.lineControls[kFieldBoxBase + f];
-    if (c.fieldType[f] == -1) {
-      button.enabled = false;
-      SetFieldBoxChecked(state, f, false);
-      box.caption.clear();
-      box.enabled = false;
-    } else if (c.fieldType[f] >= 0 && c.fieldType[f] < 15) {
-      button.enabled = true;
-      box.caption.clear();
-      box.enabled = true;
-      SetFieldBoxChecked(state, f, c.fieldEnabled[f] == 1);
-    }
+    // Decoding empties the caption of every line that has or lacks a field.
+    if (c.fieldType[f] >= -1 && c.fieldType[f] <= 14) state.lineControls[kFieldBoxBase + f].caption.clear();
+    ShowLineControls(state, f);
   }
 }
 
