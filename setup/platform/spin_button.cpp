@@ -1,6 +1,7 @@
 #include "platform/spin_button.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QToolButton>
 #include <exception>
 
@@ -21,11 +22,12 @@ QToolButton* MakeHalf(QWidget* parent, const char* name, Qt::ArrowType arrow) {
 TCSpinButton::TCSpinButton(QWidget* parent)
     : QWidget(parent),
       UpButton(MakeHalf(this, "UpButton", Qt::UpArrow)),
-      DownButton(MakeHalf(this, "DownButton", Qt::DownArrow)) {
+      DownButton(MakeHalf(this, "DownButton", Qt::DownArrow)),
+      repeatTimer_(new QTimer(this)) {
   UpButton->setAccessibleName(QStringLiteral("up"));
   DownButton->setAccessibleName(QStringLiteral("down"));
-  repeatTimer_.setObjectName("RepeatTimer");
-  connect(&repeatTimer_, &QTimer::timeout, this, &TCSpinButton::repeat);
+  repeatTimer_->setObjectName("RepeatTimer");
+  connect(repeatTimer_, &QTimer::timeout, this, &TCSpinButton::repeat);
   for (QToolButton* half : {UpButton, DownButton}) {
     connect(half, &QToolButton::pressed, this, [this, half] { press(half); });
     connect(half, &QToolButton::released, this, &TCSpinButton::release);
@@ -46,17 +48,17 @@ void TCSpinButton::hideEvent(QHideEvent*) {
 
 void TCSpinButton::press(QToolButton* half) {
   held_ = half;
-  repeatTimer_.start(kRepeatDelayMs);
+  repeatTimer_->start(kRepeatDelayMs);
   click();
 }
 
 void TCSpinButton::release() {
-  repeatTimer_.stop();
+  repeatTimer_->stop();
   held_ = nullptr;
 }
 
 void TCSpinButton::repeat() {
-  repeatTimer_.setInterval(kRepeatIntervalMs);
+  repeatTimer_->setInterval(kRepeatIntervalMs);
   click();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 
+class QTimer;
 class QToolButton;
 
 // The spin button: an up and a down half, stacked, each raising its own
@@ -38,6 +38,6 @@ class TCSpinButton : public QWidget {
   void repeat();
   void click();
 
-  QTimer repeatTimer_;
+  QTimer* repeatTimer_;
   QToolButton* held_ = nullptr;
 };
