@@ -40,12 +40,6 @@ void TCSpinButton::resizeEvent(QResizeEvent*) {
   DownButton->setGeometry(0, upper, width(), height() - upper);
 }
 
-// A hidden window gets no release.
-void TCSpinButton::hideEvent(QHideEvent*) {
-  if (held_) held_->setDown(false);
-  release();
-}
-
 void TCSpinButton::press(QToolButton* half) {
   held_ = half;
   repeatTimer_->start(kRepeatDelayMs);

@@ -30,7 +30,6 @@ class TCSpinButton : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
 
  private:
   void press(QToolButton* half);

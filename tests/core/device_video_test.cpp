@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "core/unit.h"
@@ -57,7 +58,8 @@ TEST_F(VideoSimFixture, TheCheckedValuesReachTheUnitAndThePortStaysOpen) {
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), got.begin()));
   EXPECT_TRUE(std::all_of(got.begin() + 11, got.end(), [](uint8_t b) { return b == 0; }));
   ASSERT_EQ(rig.port.sent.size(), 2u);
-  EXPECT_EQ(rig.port.sent[0], Record("QVXFLASHVIDEOx"));
+  ASSERT_FALSE(unit.received().empty());
+  EXPECT_EQ(unit.received()[0].text, "QVXFLASHVIDEOx");
   EXPECT_EQ(rig.port.sent[1].size(), 64u);
   EXPECT_EQ(rig.state.ProtocolState, psIdle);
   EXPECT_FALSE(rig.link->ExchangeInProgress());

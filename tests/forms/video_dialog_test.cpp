@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <functional>
 
 #include "app_fixture.h"
 #include "core/unit.h"
@@ -144,9 +146,11 @@ TEST_F(VideoDialog, ControlsCarryTheirNamesCaptionsLimitsAndStartValues) {
   const auto children = f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   for (const QWidget* a : children) {
     EXPECT_TRUE(f.rect().contains(a->geometry())) << a->objectName().toStdString();
-    for (const QWidget* b : children)
-      if (a != b) EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+    for (const QWidget* b : children) {
+      if (a == b) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
           << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+    }
   }
 }
 
