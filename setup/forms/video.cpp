@@ -109,8 +109,8 @@ void TForm10::SpeedButton2Click() {
   Send(*settings);
 }
 
-// The defaults need no check. While another exchange runs, "R" changes
-// nothing, so the controls keep showing what the unit was last sent.
+// The defaults need no check. While another exchange runs, "R" is refused
+// whole: the controls are not reset to values that never reach the unit.
 void TForm10::SpeedButton3Click() {
   if (forms.Form1->link().ExchangeInProgress()) return;
   ShowInput(ResetVideoInput(Input()));
