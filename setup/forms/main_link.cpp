@@ -11,6 +11,7 @@
 #include "forms/info.h"
 #include "forms/main.h"
 #include "forms/progress.h"
+#include "forms/video.h"
 #include "model/setup_state.h"
 #include "platform/ser_ext_dlg.h"
 #include "platform/serial.h"
@@ -86,6 +87,9 @@ MainLink::MainLink(TForm1& form, SetupState& state, Forms& forms)
   timer2_ = std::make_unique<QtReplyTimer>(DeviceLink::kInfoDelayMs, [this] { link_->Timer2Timer(); });
   ExchangeHooks hooks;
   hooks.setPosExtendedEnabled = [this](bool enabled) { state_.posExtendedButtonEnabled = enabled; };
+  hooks.fillVideoBlock = [&forms](std::span<uint8_t, kVideoBlockSize> transmit) {
+    forms.Form10->FillVideoBlock(transmit);
+  };
   link_ = std::make_unique<DeviceLink>(
       state, DeviceSeams{form.Serial1, *timer1_, *timer2_, pump_, *progress_, *info_, *cursor_, *portDialog_, clock_},
       ModelMemoryCodec(), hooks);

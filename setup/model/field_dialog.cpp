@@ -1,25 +1,12 @@
 #include "model/field_dialog.h"
 
-#include <charconv>
-
 #include "model/field_boxes.h"
 #include "model/field_drag.h"
 #include "model/memory_layout.h"
 #include "model/setup_state.h"
+#include "model/whole_number.h"
 
 namespace {
-
-// The text as a whole decimal number, leading blanks and a sign allowed;
-// `otherwise` when it is not one or does not fit.
-int32_t DecimalOr(const std::string& text, int32_t otherwise) {
-  size_t start = text.find_first_not_of(' ');
-  if (start == std::string::npos) return otherwise;
-  if (text[start] == '+') ++start;
-  int32_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data() + start, end, value);
-  return error == std::errc() && stop == end ? value : otherwise;
-}
 
 // A placed field is laid out again from the column and row shown. Only a run
 // that starts on a real cell and ends within the grid is laid out; any other
@@ -85,7 +72,7 @@ void FieldDialogShow(SetupState& state, FieldDialogState& dialog) {
 }
 
 void FieldDialogLengthChange(FieldDialogState& dialog) {
-  if (DecimalOr(dialog.lengthText, 0) > dialog.MaxFieldLength)
+  if (ParseWholeNumber(dialog.lengthText).value_or(0) > dialog.MaxFieldLength)
     dialog.lengthText = std::to_string(dialog.MaxFieldLength);
 }
 
@@ -96,9 +83,9 @@ void FieldDialogAccept(SetupState& state, FieldDialogState& dialog) {
   const int f = line - 1;
   jix& c = state.Config;
   ClearFieldCells(state, line);
-  const int32_t length = DecimalOr(dialog.lengthText, 0);
+  const int32_t length = ParseWholeNumber(dialog.lengthText).value_or(0);
   c.fieldLength[f] = length > 0 ? length : dialog.MaxFieldLength;
-  c.fieldOffset[f] = DecimalOr(dialog.offsetText, 0);
+  c.fieldOffset[f] = ParseWholeNumber(dialog.offsetText).value_or(0);
   // A value the lists cannot show selects nothing; it is kept, not lost.
   if (dialog.conversionIndex >= 0) c.fieldConversion[f] = dialog.conversionIndex;
   if (dialog.typeIndex >= 0) c.fieldType[f] = dialog.typeIndex;
