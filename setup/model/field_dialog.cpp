@@ -1,25 +1,12 @@
 #include "model/field_dialog.h"
 
-#include <charconv>
-
+#include "model/decimal_text.h"
 #include "model/field_boxes.h"
 #include "model/field_drag.h"
 #include "model/memory_layout.h"
 #include "model/setup_state.h"
 
 namespace {
-
-// The text as a whole decimal number, leading blanks and a sign allowed;
-// `otherwise` when it is not one or does not fit.
-int32_t DecimalOr(const std::string& text, int32_t otherwise) {
-  size_t start = text.find_first_not_of(' ');
-  if (start == std::string::npos) return otherwise;
-  if (text[start] == '+') ++start;
-  int32_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data() + start, end, value);
-  return error == std::errc() && stop == end ? value : otherwise;
-}
 
 // A placed field is laid out again from the column and row shown. Only a run
 // that starts on a real cell and ends within the grid is laid out; any other
