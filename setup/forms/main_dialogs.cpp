@@ -2,8 +2,10 @@
 #include "forms/datasend.h"
 #include "forms/forms.h"
 #include "forms/haltezeit.h"
+#include "forms/ip.h"
 #include "forms/main.h"
 #include "forms/schnittstelle.h"
+#include "model/network_dialog.h"
 #include "model/setup_state.h"
 
 // The labels are refreshed whichever button closed the dialog.
@@ -21,7 +23,17 @@ void TForm1::RS2322Click() {
   ShowInterfaceLabels();
 }
 
-void TForm1::IPAdresse1Click() {}
+// The opener stores, and only after "übernehmen" set the Tag.
+void TForm1::IPAdresse1Click() {
+  TForm8& dialog = *forms.Form8;
+  dialog.showValues(FillNetworkDialog(state.Config));
+  dialog.showNetMaskRow(state.netMaskRowVisible);
+  dialog.Tag = 0;
+  dialog.exec();
+  if (dialog.Tag != 1) return;
+  StoreNetworkDialog(state, dialog.values(), dialog.netMaskRowShown());
+  refreshFromModel();
+}
 
 void TForm1::Datensenden1Click() {
   TForm11& dialog = *forms.Form11;
