@@ -1,11 +1,15 @@
 // The settings dialogs opened from the main window's menus.
+#include <QToolButton>
+
 #include "forms/datasend.h"
 #include "forms/forms.h"
 #include "forms/haltezeit.h"
 #include "forms/ip.h"
 #include "forms/main.h"
+#include "forms/pos.h"
 #include "forms/schnittstelle.h"
 #include "model/network_dialog.h"
+#include "model/pos_dialog.h"
 #include "model/setup_state.h"
 
 // The labels are refreshed whichever button closed the dialog.
@@ -41,7 +45,14 @@ void TForm1::Datensenden1Click() {
   dialog.exec();
 }
 
-void TForm1::POS1Click() {}
+void TForm1::POS1Click() {
+  TForm9& dialog = *forms.Form9;
+  dialog.Tag = 0;
+  dialog.showValues(FillPosDialog(state.PosSettings));
+  dialog.SpeedButton3->setEnabled(state.posExtendedButtonEnabled);
+  dialog.exec();
+  if (dialog.Tag == 1) StorePosDialog(state.PosSettings, dialog.values());
+}
 
 void TForm1::Videosignal1Click() {}
 
