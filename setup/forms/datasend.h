@@ -22,9 +22,9 @@ class TForm11 : public DialogForm {
 
   TFlatCheckBox* FlatCheckBox1;  // "Enable"
   QLabel *Label1, *Label2, *Label3;
-  QComboBox* FlatComboBox3;  // baud rate
-  QLineEdit* FlatEdit1;      // character before the data field
-  QLineEdit* FlatEdit2;      // character after the data field
+  QComboBox* FlatComboBox3;   // baud rate
+  QLineEdit* FlatEdit1;       // character before the data field
+  QLineEdit* FlatEdit2;       // character after the data field
   QToolButton* SpeedButton1;  // "abbrechen"
   QToolButton* SpeedButton2;  // "übernehmen"
 

@@ -17,11 +17,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int maxLength, QRect where) {
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int maxLength, QRect where, std::function<bool(QChar)> admit) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edit->setGeometry(where);
-  edit->setValidator(new TypedLimit(maxLength, {}, edit));
+  edit->setValidator(new TypedLimit(maxLength, std::move(admit), edit));
   return edit;
 }
 
@@ -54,8 +54,7 @@ void Select(QComboBox* list, int position) {
 int SelectedEntry(const QComboBox* list) {
   if (!list->isEditable()) return list->currentIndex();
   const QString typed = list->currentText().trimmed();
-  if (list->currentIndex() >= 0 && list->itemText(list->currentIndex()).trimmed() == typed)
-    return list->currentIndex();
+  if (list->currentIndex() >= 0 && list->itemText(list->currentIndex()).trimmed() == typed) return list->currentIndex();
   for (int i = 0; i < list->count(); ++i)
     if (list->itemText(i).trimmed() == typed) return i;
   return -1;

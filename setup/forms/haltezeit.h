@@ -18,8 +18,8 @@ class TForm4 : public DialogForm {
   HoldTimesDialogValues values() const;
 
   QLabel *Label1, *Label2, *Label3, *Label4;
-  QLineEdit* FlatEdit1;  // data insertion
-  QLineEdit* FlatEdit2;  // relay
+  QLineEdit* FlatEdit1;       // data insertion
+  QLineEdit* FlatEdit2;       // relay
   QToolButton* SpeedButton1;  // "übernehmen"
   QToolButton* SpeedButton2;  // "abbrechen"
 

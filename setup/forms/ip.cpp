@@ -25,8 +25,8 @@ TForm8::TForm8(SetupState& state, Forms& forms)
   SpeedButton2 = MakeButton(this, "SpeedButton2", QStringLiteral("übernehmen"), {164, 126, 120, 28});
 
   QWidget* previous = IpEdits[0];
-  for (QWidget* next : {IpEdits[1], IpEdits[2], IpEdits[3], FlatEdit5, MaskEdits[0], MaskEdits[1], MaskEdits[2],
-                        MaskEdits[3]}) {
+  for (QWidget* next :
+       {IpEdits[1], IpEdits[2], IpEdits[3], FlatEdit5, MaskEdits[0], MaskEdits[1], MaskEdits[2], MaskEdits[3]}) {
     setTabOrder(previous, next);
     previous = next;
   }

@@ -27,8 +27,8 @@ class TForm8 : public DialogForm {
   std::array<QLineEdit*, 4> IpEdits{};    // FlatEdit1..FlatEdit4
   QLineEdit* FlatEdit5;                   // port
   std::array<QLineEdit*, 4> MaskEdits{};  // FlatEdit6..FlatEdit9
-  QToolButton* SpeedButton1;  // "abbrechen"
-  QToolButton* SpeedButton2;  // "übernehmen"
+  QToolButton* SpeedButton1;              // "abbrechen"
+  QToolButton* SpeedButton2;              // "übernehmen"
 
  public slots:
   void SpeedButton1Click();

@@ -12,7 +12,6 @@
 #include "model/ansi_text.h"
 #include "model/setup_state.h"
 #include "platform/text_codec.h"
-#include "platform/typed_limit.h"
 
 namespace {
 
@@ -25,9 +24,7 @@ bool IsUnitTextCharacter(QChar c) {
 }
 
 QLineEdit* MakeTextEdit(QWidget* parent, const char* name, size_t width, QRect where) {
-  QLineEdit* edit = MakeEdit(parent, name, static_cast<int>(width), where);
-  edit->setValidator(new TypedLimit(static_cast<int>(width), IsUnitTextCharacter, edit));
-  return edit;
+  return MakeEdit(parent, name, static_cast<int>(width), where, IsUnitTextCharacter);
 }
 
 template <typename Button>
@@ -49,7 +46,7 @@ void SelectOnly(QButtonGroup* group, int id) {
 }  // namespace
 
 TForm12::TForm12(SetupState& state, Forms& forms)
-    : DialogForm(state, forms, "Form12", QStringLiteral("POS Extended"), QSize(480, 464)) {
+    : DialogForm(state, forms, "Form12", QStringLiteral("POS Extended"), QSize(500, 464)) {
   forms.Form12 = this;
   makeSizeable(true);
   Label8 = MakeLabel(this, "Label8", "Allgemein :", {16, 12, 200, 16});
@@ -70,16 +67,22 @@ TForm12::TForm12(SetupState& state, Forms& forms)
                                            {32 + 42 * k, 258, 38, 24});
     button->setCheckable(true);
   }
-  Edit4 = MakeTextEdit(this, "Edit4", kPosKeywordWidth, {32, 292, 200, 20});
-  Label6 = MakeLabel(this, "Label6", "Aktion :", {250, 294, 100, 16});
-  static const char* const kActions[kPosActionCount] = {
-      "keine", "Farbe rot", "Farbe gelb", "Farbe schwarz", "Farbe wei\xDF", "Senden", "Gro\xDF" "buchstaben",
-      "Relais 3 sek."};
+  Edit4 = MakeTextEdit(this, "Edit4", kPosKeywordWidth, {32, 292, 180, 20});
+  Label6 = MakeLabel(this, "Label6", "Aktion :", {236, 294, 100, 16});
+  static const char* const kActions[kPosActionCount] = {"keine",
+                                                        "Farbe rot",
+                                                        "Farbe gelb",
+                                                        "Farbe schwarz",
+                                                        "Farbe wei\xDF",
+                                                        "Senden",
+                                                        "Gro\xDF"
+                                                        "buchstaben",
+                                                        "Relais 3 sek."};
   for (int a = 0; a < kPosActionCount; ++a)
     MakeChoice<QRadioButton>(this, QStringLiteral("AKT%1").arg(a + 1), FromAnsi(kActions[a]),
-                             {250 + 114 * (a / 4), 314 + 22 * (a % 4), 110, 20});
+                             {236 + 128 * (a / 4), 314 + 22 * (a % 4), 128, 20});
   SpeedButton1 = MakeButton(this, "SpeedButton1", "abbrechen", {16, 420, 120, 28});
-  SpeedButton2 = MakeButton(this, "SpeedButton2", QStringLiteral("übernehmen"), {344, 420, 120, 28});
+  SpeedButton2 = MakeButton(this, "SpeedButton2", QStringLiteral("übernehmen"), {364, 420, 120, 28});
   FormCreate();
 
   // The space mode and the actions are two groups of radio buttons on one form.

@@ -27,18 +27,18 @@ class TForm12 : public DialogForm {
   PosExtendedDialogState dialog;
 
   QLabel *Label1, *Label2, *Label3, *Label5, *Label6, *Label7, *Label8;
-  QCheckBox* CheckBox1;  // limit to 40 characters per line
-  QCheckBox* CheckBox2;  // show header
-  QLineEdit* Edit1;      // start definition
-  QLineEdit* Edit2;      // end definition
-  QLineEdit* Edit3;      // maximum spaces
-  QLineEdit* Edit4;      // the keyword shown
-  QRadioButton* FlatRadioButton1;  // "Max-Mode"
-  QRadioButton* FlatRadioButton2;  // "Skip_mode"
+  QCheckBox* CheckBox1;                           // limit to 40 characters per line
+  QCheckBox* CheckBox2;                           // show header
+  QLineEdit* Edit1;                               // start definition
+  QLineEdit* Edit2;                               // end definition
+  QLineEdit* Edit3;                               // maximum spaces
+  QLineEdit* Edit4;                               // the keyword shown
+  QRadioButton* FlatRadioButton1;                 // "Max-Mode"
+  QRadioButton* FlatRadioButton2;                 // "Skip_mode"
   std::array<QToolButton*, 10> keywordButtons{};  // AKTION1..AKTION10
   std::array<QRadioButton*, 8> actionButtons{};   // AKT1..AKT8
-  QToolButton* SpeedButton1;  // "abbrechen"
-  QToolButton* SpeedButton2;  // "übernehmen"
+  QToolButton* SpeedButton1;                      // "abbrechen"
+  QToolButton* SpeedButton2;                      // "übernehmen"
 
  public slots:
   void AKTION1Click(int k);

@@ -19,9 +19,9 @@ class TForm5 : public DialogForm {
   InterfaceDialogValues values() const;
 
   QLabel *Label1, *Label2, *Label3;
-  QComboBox* FlatComboBox1;  // handshake
-  QComboBox* FlatComboBox2;  // data format
-  QComboBox* FlatComboBox3;  // baud rate
+  QComboBox* FlatComboBox1;   // handshake
+  QComboBox* FlatComboBox2;   // data format
+  QComboBox* FlatComboBox3;   // baud rate
   QToolButton* SpeedButton1;  // "abbrechen"
   QToolButton* SpeedButton2;  // "übernehmen"
 

@@ -20,8 +20,8 @@ inline constexpr int kTillNumberMax = 99;
 PosDialogValues FillPosDialog(const PosSettingsRecord& pos);
 
 enum class PosDialogCheck {
-  Ignored,         // the till number is no whole number 0..99: nothing happens
-  LinesPastBottom, // the block of lines runs past line 16: the dialog's message
+  Ignored,          // the till number is no whole number 0..99: nothing happens
+  LinesPastBottom,  // the block of lines runs past line 16: the dialog's message
   Passed,
 };
 

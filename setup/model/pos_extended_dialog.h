@@ -13,15 +13,15 @@ inline constexpr size_t kPosKeywordWidth = 14;
 // The point-of-sale extended dialog as data: what its controls hold and which
 // keyword they show.
 struct PosExtendedDialogState {
-  bool limit40 = false;        // CheckBox1
-  std::string startText;       // Edit1
-  bool showHeader = false;     // CheckBox2
-  std::string endText;         // Edit2
-  std::string maxSpacesText;   // Edit3
-  bool skipMode = false;       // FlatRadioButton2 selected, else FlatRadioButton1
-  int currentKeyword = 0;      // 0..9, the keyword button that is down
-  std::string keywordText;     // Edit4
-  int action = -1;             // AKT1..AKT8 selected: 0..7; -1 none
+  bool limit40 = false;       // CheckBox1
+  std::string startText;      // Edit1
+  bool showHeader = false;    // CheckBox2
+  std::string endText;        // Edit2
+  std::string maxSpacesText;  // Edit3
+  bool skipMode = false;      // FlatRadioButton2 selected, else FlatRadioButton1
+  int currentKeyword = 0;     // 0..9, the keyword button that is down
+  std::string keywordText;    // Edit4
+  int action = -1;            // AKT1..AKT8 selected: 0..7; -1 none
 };
 
 // The texts go into the unit byte by byte: a byte it can hold in a text is a

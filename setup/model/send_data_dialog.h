@@ -6,10 +6,10 @@ struct jix;
 
 // What the send-data dialog's controls hold.
 struct SendDataDialogValues {
-  bool enabled = false;     // FlatCheckBox1 "Enable"
-  int baud = -1;            // FlatComboBox3, position of the selected entry, -1 none
-  std::string beforeText;   // FlatEdit1
-  std::string afterText;    // FlatEdit2
+  bool enabled = false;    // FlatCheckBox1 "Enable"
+  int baud = -1;           // FlatComboBox3, position of the selected entry, -1 none
+  std::string beforeText;  // FlatEdit1
+  std::string afterText;   // FlatEdit2
 };
 
 // '0' plus the baud list's position is the unit's baud code.

@@ -18,8 +18,8 @@ inline constexpr std::array<const char*, 2> kPosDirectionEntries{"auf", "ab"};
 inline constexpr std::array<const char*, 5> kPosBackgroundEntries{"Kein", "(reserviert)", "Alles", "nur Zeichen",
                                                                   "nur in beschr. Zeilen"};
 inline constexpr std::array<const char*, 7> kPosTransparencyEntries{"1 (hell)", "2", "3", "4", "5", "6", "7 (dunkel)"};
-inline constexpr std::array<const char*, 8> kPosColourEntries{"wei\xDF", "lichtgrau", "rot", "gelb",
-                                                              "blau",    "gr\xFCn",    "grau", "schwarz"};
+inline constexpr std::array<const char*, 8> kPosColourEntries{"wei\xDF", "lichtgrau", "rot",  "gelb",
+                                                              "blau",    "gr\xFCn",   "grau", "schwarz"};
 
 // The position `value` selects in a list of `count` entries: -1, no entry,
 // for a value outside the list.

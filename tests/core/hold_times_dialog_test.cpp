@@ -1,7 +1,8 @@
+#include "model/hold_times_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "model/config.h"
-#include "model/hold_times_dialog.h"
 
 namespace {
 
@@ -23,9 +24,8 @@ TEST_P(HoldTimesAccept, StoresWhatTheUnitCanHoldInOneByte) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, HoldTimesAccept,
                          ::testing::Values(HoldTimeCase{"0", 0}, HoldTimeCase{"7", 7}, HoldTimeCase{"255", 255},
-                                           HoldTimeCase{"256", 255}, HoldTimeCase{"999", 255},
-                                           HoldTimeCase{"-12", 0}, HoldTimeCase{"", 0}, HoldTimeCase{"abc", 0},
-                                           HoldTimeCase{" 42", 42}));
+                                           HoldTimeCase{"256", 255}, HoldTimeCase{"999", 255}, HoldTimeCase{"-12", 0},
+                                           HoldTimeCase{"", 0}, HoldTimeCase{"abc", 0}, HoldTimeCase{" 42", 42}));
 
 TEST(HoldTimesDialog, OpensWithTheStoredTimesAndStoresEachEditIntoItsOwnMember) {
   jix config{};

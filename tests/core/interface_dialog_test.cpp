@@ -1,7 +1,8 @@
+#include "model/interface_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "model/config.h"
-#include "model/interface_dialog.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST(InterfaceDialog, OpensOnTheStoredPositionsAndNoEntryForOneOutsideItsList) {
   EXPECT_EQ(shown.dataFormat, 4);
   EXPECT_EQ(shown.baud, 9);
 
-  config.handshakeIndex = 2;   // as a configuration file can bring it
+  config.handshakeIndex = 2;  // as a configuration file can bring it
   config.dataFormatIndex = -1;
   config.baudIndex = 12;
   shown = FillInterfaceDialog(config);
@@ -42,11 +43,10 @@ TEST_P(InterfaceAccept, StoresOnlyPositionsInsideTheLists) {
   EXPECT_EQ(config.baudIndex, GetParam().baud);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Selections, InterfaceAccept,
-    ::testing::Values(InterfaceCase{{0, 0, 0}, 0, 0, 0}, InterfaceCase{{1, 4, 9}, 1, 4, 9},
-                      // no entry selected, or a position past the end: the member stays
-                      InterfaceCase{{-1, -1, -1}, 1, 2, 3}, InterfaceCase{{2, 5, 10}, 1, 2, 3},
-                      InterfaceCase{{0, -1, 8}, 0, 2, 8}));
+INSTANTIATE_TEST_SUITE_P(Selections, InterfaceAccept,
+                         ::testing::Values(InterfaceCase{{0, 0, 0}, 0, 0, 0}, InterfaceCase{{1, 4, 9}, 1, 4, 9},
+                                           // no entry selected, or a position past the end: the member stays
+                                           InterfaceCase{{-1, -1, -1}, 1, 2, 3}, InterfaceCase{{2, 5, 10}, 1, 2, 3},
+                                           InterfaceCase{{0, -1, 8}, 0, 2, 8}));
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "model/network_dialog.h"
+
 #include <gtest/gtest.h>
 
-#include "model/network_dialog.h"
 #include "model/setup_state.h"
 
 namespace {
@@ -28,11 +29,10 @@ TEST_P(NetworkCheck, OctetsAndPortWithinTheirRanges) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, NetworkCheck,
     ::testing::Values(NetworkCase{"0", "0", "0", true, true}, NetworkCase{"255", "9999", "255", true, true},
-                      NetworkCase{"010", "80", "0", true, true},
-                      NetworkCase{"256", "80", "0", false, false}, NetworkCase{"", "80", "0", false, false},
-                      NetworkCase{"abc", "80", "0", false, false}, NetworkCase{"-1", "80", "0", false, false},
-                      NetworkCase{"1", "10000", "0", false, false}, NetworkCase{"1", "-5", "0", false, false},
-                      NetworkCase{"1", "", "0", false, false},
+                      NetworkCase{"010", "80", "0", true, true}, NetworkCase{"256", "80", "0", false, false},
+                      NetworkCase{"", "80", "0", false, false}, NetworkCase{"abc", "80", "0", false, false},
+                      NetworkCase{"-1", "80", "0", false, false}, NetworkCase{"1", "10000", "0", false, false},
+                      NetworkCase{"1", "-5", "0", false, false}, NetworkCase{"1", "", "0", false, false},
                       // a net-mask octet counts only while its row is shown
                       NetworkCase{"1", "80", "999", false, true}, NetworkCase{"1", "80", "-1", false, true},
                       NetworkCase{"1", "80", "", false, true}));

@@ -1,7 +1,8 @@
+#include "model/pos_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "model/config.h"
-#include "model/pos_dialog.h"
 
 namespace {
 
@@ -26,13 +27,15 @@ TEST_P(PosCheck, TillNumberAndBlockOfLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, PosCheck,
-    ::testing::Values(PosCheckCase{"0", 15, 0, PosDialogCheck::Passed},    // line 16, 1 line
-                      PosCheckCase{"99", 0, 15, PosDialogCheck::Passed},   // line 1, 16 lines
+    ::testing::Values(PosCheckCase{"0", 15, 0, PosDialogCheck::Passed},           // line 16, 1 line
+                      PosCheckCase{"99", 0, 15, PosDialogCheck::Passed},          // line 1, 16 lines
                       PosCheckCase{"1", 15, 1, PosDialogCheck::LinesPastBottom},  // line 16, 2 lines
                       PosCheckCase{"1", 1, 15, PosDialogCheck::LinesPastBottom},  // line 2, 16 lines
-                      PosCheckCase{"1", -1, 15, PosDialogCheck::Passed},  // no first line chosen yet
-                      PosCheckCase{"", 0, 0, PosDialogCheck::Ignored}, PosCheckCase{"abc", 0, 0, PosDialogCheck::Ignored},
-                      PosCheckCase{"100", 0, 0, PosDialogCheck::Ignored}, PosCheckCase{"-5", 0, 0, PosDialogCheck::Ignored},
+                      PosCheckCase{"1", -1, 15, PosDialogCheck::Passed},          // no first line chosen yet
+                      PosCheckCase{"", 0, 0, PosDialogCheck::Ignored},
+                      PosCheckCase{"abc", 0, 0, PosDialogCheck::Ignored},
+                      PosCheckCase{"100", 0, 0, PosDialogCheck::Ignored},
+                      PosCheckCase{"-5", 0, 0, PosDialogCheck::Ignored},
                       PosCheckCase{"-1", 0, 0, PosDialogCheck::Ignored}));
 
 TEST(PosDialog, OpensOnTheStoredBytesWithNoEntryForTheInitialOnes) {

@@ -1,7 +1,8 @@
+#include "model/pos_extended_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "model/config.h"
-#include "model/pos_extended_dialog.h"
 
 namespace {
 
@@ -137,9 +138,12 @@ TEST_P(PosDefinitionText, LengthCountsTheStoredBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PosDefinitionText,
-                         ::testing::Values(TextCase{std::string(28, 'x'), std::string(28, 'x')},
-                                           TextCase{"", ""}, TextCase{"ab~c", "ab~c"},
-                                           TextCase{"Gr\xFC\xDF" "e \x80", "Gr\xFC\xDF" "e \x80"},
+                         ::testing::Values(TextCase{std::string(28, 'x'), std::string(28, 'x')}, TextCase{"", ""},
+                                           TextCase{"ab~c", "ab~c"},
+                                           TextCase{"Gr\xFC\xDF"
+                                                    "e \x80",
+                                                    "Gr\xFC\xDF"
+                                                    "e \x80"},
                                            TextCase{std::string(30, 'y'), std::string(28, 'y')}));
 
 TEST_F(PosExtendedDialog, AKeywordIsCutToItsFourteenBytes) {

@@ -1,7 +1,8 @@
+#include "model/send_data_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include "model/config.h"
-#include "model/send_data_dialog.h"
 
 namespace {
 
@@ -34,12 +35,12 @@ TEST_P(SendDataAccept, StoresAllOrNothing) {
   EXPECT_EQ(config.sendBaudCode, c.passes ? 57 : '3');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, SendDataAccept,
-    ::testing::Values(SendDataCase{"255", "0", true, 255, 0}, SendDataCase{"0", "255", true, 0, 255},
-                      SendDataCase{"", "13", true, 0, 13}, SendDataCase{"abc", "10", true, 0, 10},
-                      SendDataCase{"256", "0", false, 2, 3}, SendDataCase{"0", "999", false, 2, 3},
-                      SendDataCase{"-1", "0", false, 2, 3}, SendDataCase{"0", "-5", false, 2, 3}));
+INSTANTIATE_TEST_SUITE_P(Codes, SendDataAccept,
+                         ::testing::Values(SendDataCase{"255", "0", true, 255, 0},
+                                           SendDataCase{"0", "255", true, 0, 255}, SendDataCase{"", "13", true, 0, 13},
+                                           SendDataCase{"abc", "10", true, 0, 10},
+                                           SendDataCase{"256", "0", false, 2, 3}, SendDataCase{"0", "999", false, 2, 3},
+                                           SendDataCase{"-1", "0", false, 2, 3}, SendDataCase{"0", "-5", false, 2, 3}));
 
 TEST(SendDataDialog, BaudEntriesAreTheCodesFromTheDigitZero) {
   jix config{};

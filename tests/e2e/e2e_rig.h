@@ -27,14 +27,12 @@ struct E2eRig {
     serial.settings.portName = portPath;
     state.ui.showMessage = [this](const std::string& text) { messages.push_back(text); };
     link = std::make_unique<DeviceLink>(
-        state, DeviceSeams{serial, timer1, timer2, pump, progress, info, cursor, portDialog, clock},
-        codec);
+        state, DeviceSeams{serial, timer1, timer2, pump, progress, info, cursor, portDialog, clock}, codec);
     serial.onRxChar = [this] { link->Serial1RxChar(); };
   }
 
   bool Finish(int timeoutMs = 20000) {
-    return PumpUntil([this] { return state.ProtocolState == psIdle && !link->ExchangeInProgress(); },
-                     timeoutMs);
+    return PumpUntil([this] { return state.ProtocolState == psIdle && !link->ExchangeInProgress(); }, timeoutMs);
   }
 
   struct NoDialog : PortDialog {

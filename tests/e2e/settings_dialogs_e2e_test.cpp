@@ -51,7 +51,9 @@ void AcceptEveryDialog(SetupState& state) {
   extended.action = 7;
   extended.limit40 = true;
   extended.showHeader = true;
-  extended.startText = "\x83" "A~B";  // '~' travels as the byte 0
+  extended.startText =
+      "\x83"
+      "A~B";  // '~' travels as the byte 0
   extended.endText = std::string(28, 'z');
   extended.maxSpacesText = "25";
   extended.skipMode = true;
@@ -95,7 +97,9 @@ TEST_F(SettingsE2e, AcceptedDialogValuesSurviveProgrammingAndReadBack) {
 
   EXPECT_EQ(got.posLimit40, 1);
   EXPECT_EQ(got.posShowHeader, 1);
-  EXPECT_EQ(got.posStartText, "\x83" "A~B");
+  EXPECT_EQ(got.posStartText,
+            "\x83"
+            "A~B");
   EXPECT_EQ(got.posStartLength, 4);
   EXPECT_EQ(got.posEndText, std::string(28, 'z'));
   EXPECT_EQ(got.posEndLength, 28);

@@ -102,6 +102,14 @@ TEST_F(NetworkDialogWindow, TheNetMaskRowFollowsTheImageAndIsCheckedOnlyWhenShow
   EXPECT_EQ(s().Config.netMask, (Arr<int32_t, 4>{255, 255, 0, 0}));
 }
 
+TEST_F(NetworkDialogWindow, ASizeableWindowWithACloseBoxOnly) {
+  EXPECT_NE(dialog().minimumSize(), dialog().maximumSize());
+  EXPECT_TRUE(dialog().windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(dialog().windowFlags() & Qt::WindowMaximizeButtonHint);
+  for (const QWidget* child : dialog().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_TRUE(dialog().rect().contains(child->geometry())) << child->objectName().toStdString();
+}
+
 TEST_F(NetworkDialogWindow, TabRunsThroughTheAddressThePortThenTheNetMask) {
   TForm8& d = dialog();
   std::vector<QWidget*> edits;
@@ -110,7 +118,7 @@ TEST_F(NetworkDialogWindow, TabRunsThroughTheAddressThePortThenTheNetMask) {
     if (qobject_cast<QLineEdit*>(w)) edits.push_back(w);
     w = w->nextInFocusChain();
   } while (w != d.IpEdits[0]);
-  const std::vector<QWidget*> expected{d.IpEdits[0],  d.IpEdits[1],  d.IpEdits[2],  d.IpEdits[3], d.FlatEdit5,
+  const std::vector<QWidget*> expected{d.IpEdits[0],   d.IpEdits[1],   d.IpEdits[2],   d.IpEdits[3],  d.FlatEdit5,
                                        d.MaskEdits[0], d.MaskEdits[1], d.MaskEdits[2], d.MaskEdits[3]};
   EXPECT_EQ(edits, expected);
 }

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -201,8 +201,8 @@ void TypeKeys(QLineEdit* edit, const QStringList& keys) {
 TEST_F(PosDialogsWindow, ExtendedTextsTakeOnlyCharactersTheUnitHolds) {
   OpenExtended([](TForm12& d) {
     d.Edit1->clear();
-    TypeKeys(d.Edit1, {"a", QString::fromUtf8("€"), "b", QString::fromUtf8("→"), "c", QString::fromUtf8("😀"),
-                       "d", QString::fromUtf8("Ā"), "e"});
+    TypeKeys(d.Edit1, {"a", QString::fromUtf8("€"), "b", QString::fromUtf8("→"), "c", QString::fromUtf8("😀"), "d",
+                       QString::fromUtf8("Ā"), "e"});
     EXPECT_EQ(d.Edit1->text(), QString::fromUtf8("a€bcde"));
     d.Edit4->clear();
     d.Edit4->insert("x\ty");  // a paste with a control character is refused whole
@@ -210,9 +210,13 @@ TEST_F(PosDialogsWindow, ExtendedTextsTakeOnlyCharactersTheUnitHolds) {
     d.Edit4->insert(QString::fromUtf8("Grüße"));
     d.SpeedButton2->click();
   });
-  EXPECT_EQ(s().Config.posStartText, "a\x80" "bcde");
+  EXPECT_EQ(s().Config.posStartText,
+            "a\x80"
+            "bcde");
   EXPECT_EQ(s().Config.posStartLength, 6);
-  EXPECT_EQ(s().Config.posKeywordText[0], "Gr\xFC\xDF" "e");
+  EXPECT_EQ(s().Config.posKeywordText[0],
+            "Gr\xFC\xDF"
+            "e");
   EXPECT_EQ(s().Config.posKeywordLength[0], 5);
 }
 
