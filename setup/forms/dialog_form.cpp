@@ -12,6 +12,16 @@ DialogForm::DialogForm(SetupState& state, Forms& forms, const char* name, const 
   setFixedSize(clientSize);
 }
 
+void DialogForm::makeSizeable(bool minMaxBoxes) {
+  const QSize clientSize = size();
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  resize(clientSize);
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  if (minMaxBoxes) flags |= Qt::WindowMinMaxButtonsHint;
+  setWindowFlags(flags);
+}
+
 void DialogForm::showEvent(QShowEvent* event) {
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - frameGeometry().center() + pos());

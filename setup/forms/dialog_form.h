@@ -17,6 +17,10 @@ class DialogForm : public QDialog {
   int Tag = 0;
 
  protected:
+  // The user may resize the window; its title bar has a close box and, with
+  // `minMaxBoxes`, minimise and maximise boxes too.
+  void makeSizeable(bool minMaxBoxes);
+
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

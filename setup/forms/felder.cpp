@@ -6,27 +6,17 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "forms/form_controls.h"
 #include "forms/forms.h"
 #include "platform/text_codec.h"
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect where) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setGeometry(where);
-  return label;
-}
+// What a platform edit takes when its form sets no limit.
+constexpr int kUnlimited = 32767;
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect where) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setGeometry(where);
-  return edit;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, QRect where, const QStringList& items) {
+// The field dialog shows its two lists but does not let them be changed.
+QComboBox* MakeFixedList(QWidget* parent, const char* name, QRect where, const QStringList& items) {
   auto* list = new QComboBox(parent);
   list->setObjectName(name);
   list->setGeometry(where);
@@ -35,42 +25,26 @@ QComboBox* MakeList(QWidget* parent, const char* name, QRect where, const QStrin
   return list;
 }
 
-QToolButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect where) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(name);
-  button->setText(caption);
-  button->setAutoRaise(true);
-  button->setGeometry(where);
-  return button;
-}
-
-// A selection the list cannot show selects nothing.
-void Select(QComboBox* list, int index) {
-  const QSignalBlocker blocker(list);
-  list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-}
-
 }  // namespace
 
 TForm2::TForm2(SetupState& state, Forms& forms)
     : DialogForm(state, forms, "Form2", QStringLiteral("Felder"), QSize(288, 240)) {
   forms.Form2 = this;
   Label20 = MakeLabel(this, "Label20", QStringLiteral("Länge"), {16, 16, 120, 16});
-  FlatEdit1 = MakeEdit(this, "FlatEdit1", {144, 14, 60, 20});
+  FlatEdit1 = MakeEdit(this, "FlatEdit1", kUnlimited, {144, 14, 60, 20});
   Label22 = MakeLabel(this, "Label22", "Offset", {16, 44, 120, 16});
-  FlatEdit2 = MakeEdit(this, "FlatEdit2", {144, 42, 60, 20});
-  FlatEdit2->setMaxLength(4);
+  FlatEdit2 = MakeEdit(this, "FlatEdit2", 4, {144, 42, 60, 20});
   FlatEdit2->setEnabled(false);
   Label21 = MakeLabel(this, "Label21", "Konvertierungstyp", {16, 72, 120, 16});
-  FlatComboBox1 = MakeList(this, "FlatComboBox1", {144, 70, 140, 20},
-                           {"1 : 1", "Spiegeln", "ASC II -> HEX", "HEX -> ASC II (3 Ziffern)",
-                            "HEX -> ASC II (2 Ziffern)"});
+  FlatComboBox1 =
+      MakeFixedList(this, "FlatComboBox1", {144, 70, 140, 20},
+                    {"1 : 1", "Spiegeln", "ASC II -> HEX", "HEX -> ASC II (3 Ziffern)", "HEX -> ASC II (2 Ziffern)"});
   Label23 = MakeLabel(this, "Label23", "Variablentyp", {16, 100, 120, 16});
-  FlatComboBox2 = MakeList(this, "FlatComboBox2", {144, 98, 140, 20},
-                           {"Daten", QStringLiteral("Datenzähler"), "DD/MM/YY", "YY/MM/DD", "MM/DD/YY", "Tag",
-                            "Monat", "Jahr", "HH:MM: SS", "Stunde", "Minute", "Sekunde"});
+  FlatComboBox2 = MakeFixedList(this, "FlatComboBox2", {144, 98, 140, 20},
+                                {"Daten", QStringLiteral("Datenzähler"), "DD/MM/YY", "YY/MM/DD", "MM/DD/YY", "Tag",
+                                 "Monat", "Jahr", "HH:MM: SS", "Stunde", "Minute", "Sekunde"});
   Label7 = MakeLabel(this, "Label7", "Beschreibung", {16, 128, 120, 16});
-  FlatEdit3 = MakeEdit(this, "FlatEdit3", {144, 126, 140, 20});
+  FlatEdit3 = MakeEdit(this, "FlatEdit3", kUnlimited, {144, 126, 140, 20});
   Label1 = MakeLabel(this, "Label1", "Einblendposition ", {16, 164, 120, 16});
   Label5 = MakeLabel(this, "Label5", "X :", {144, 164, 24, 16});
   Label2 = MakeLabel(this, "Label2", "00", {170, 164, 30, 16});

@@ -23,3 +23,7 @@ int32_t StrictWholeNumber(const std::string& text) {
   if (const auto value = ParseWholeNumber(text)) return *value;
   throw EConvertError("'" + text + "' is not a valid integer value");
 }
+
+int32_t DecimalOr(const std::string& text, int32_t otherwise) {
+  return ParseWholeNumber(text).value_or(otherwise);
+}

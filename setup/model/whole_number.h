@@ -17,3 +17,6 @@ class EConvertError : public std::invalid_argument {
 
 // The strict conversion: the number, or EConvertError.
 int32_t StrictWholeNumber(const std::string& text);
+
+// The number, or `otherwise` when the text is not one.
+int32_t DecimalOr(const std::string& text, int32_t otherwise);
