@@ -7,7 +7,7 @@
 #include "device/protocol_states.h"
 #include "model/field_boxes.h"
 #include "model/port_bytes.h"
-#include "device/qt_device_seams.h"
+#include "platform/qt_device_seams.h"
 #include "platform/serial.h"
 #include "unit_process.h"
 
