@@ -80,7 +80,7 @@ TEST_F(SerialOnPty, OpeningAnOpenPortKeepsWhatIsQueued) {
   EXPECT_EQ(serial.bytesWaiting(), 3u);
 }
 
-TEST_F(SerialOnPty, SendWritesEveryByteBeforeReturning) {
+TEST_F(SerialOnPty, EverySentByteGoesOutBeforeThePortCloses) {
   ASSERT_TRUE(serial.setActive(true));
   std::vector<uint8_t> block(600);
   for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint8_t>(i * 7);
