@@ -137,3 +137,82 @@ TEST_F(SerialOnPty, BytesArrivingDuringTheHandlerRaiseAnotherEventWithoutNesting
   EXPECT_EQ(received, (std::vector<uint8_t>{0x11, 0x22}));
   EXPECT_EQ(deepest, 1);
 }
+
+// A hung-up terminal reports a failed read on every turn of the event loop;
+// the port must close and say so once, not keep the loop busy.
+TEST_F(SerialOnPty, AFarEndThatHangsUpClosesThePortAndReportsItOnce) {
+  std::vector<std::string> lost;
+  serial.onPortLost = [&](const std::string& name) {
+    lost.push_back(name);
+    return true;
+  };
+  ASSERT_TRUE(serial.setActive(true));
+  pty.hangUp();
+  ASSERT_TRUE(PumpUntil([&] { return !lost.empty(); }));
+  EXPECT_FALSE(serial.isActive());
+  EXPECT_EQ(serial.bytesWaiting(), 0u);
+  PumpUntil([] { return false; }, 100);
+  EXPECT_EQ(lost, std::vector<std::string>{pty.path()});
+}
+
+TEST_F(SerialOnPty, AHangUpWhileSendingIsReportedAndTheSendComesBack) {
+  int lost = 0;
+  serial.onPortLost = [&](const std::string&) { return ++lost > 0; };
+  ASSERT_TRUE(serial.setActive(true));
+  pty.hangUp();
+  const std::vector<uint8_t> block(64, 0x55);
+  serial.send(block.data(), block.size());
+  ASSERT_TRUE(PumpUntil([&] { return lost > 0; }));
+  EXPECT_FALSE(serial.isActive());
+  serial.send(block.data(), block.size());
+  EXPECT_EQ(lost, 1);
+}
+
+// The owner may be in the middle of a step when the port goes; it is asked
+// again until it can take the loss.
+TEST_F(SerialOnPty, ALossTheOwnerCannotTakeYetIsRaisedAgain) {
+  int asked = 0;
+  serial.onPortLost = [&](const std::string&) { return ++asked >= 3; };
+  ASSERT_TRUE(serial.setActive(true));
+  pty.hangUp();
+  ASSERT_TRUE(PumpUntil([&] { return asked >= 3; }));
+  PumpUntil([] { return false; }, 100);
+  EXPECT_EQ(asked, 3);
+  EXPECT_FALSE(serial.isActive());
+}
+
+TEST_F(SerialOnPty, ClosingByTheOwnerIsNoLoss) {
+  int lost = 0;
+  serial.onPortLost = [&](const std::string&) { return ++lost > 0; };
+  ASSERT_TRUE(serial.setActive(true));
+  serial.setActive(false);
+  pty.hangUp();
+  PumpUntil([] { return false; }, 100);
+  EXPECT_EQ(lost, 0);
+}
+
+TEST_F(SerialOnPty, AfterALossTheNextPortOpensAndCarriesBytes) {
+  int lost = 0;
+  serial.onPortLost = [&](const std::string&) { return ++lost > 0; };
+  ASSERT_TRUE(serial.setActive(true));
+  pty.hangUp();
+  ASSERT_TRUE(PumpUntil([&] { return lost == 1; }));
+
+  Pty next;
+  ASSERT_TRUE(next.ok());
+  serial.settings.portName = next.path();
+  ASSERT_TRUE(serial.setActive(true));
+  next.write({0x1B, 0x06});
+  ASSERT_TRUE(PumpUntil([&] { return serial.bytesWaiting() == 2; }));
+  const std::vector<uint8_t> record{0x1B, 'T', 'I', 'M', 'E'};
+  serial.send(record.data(), record.size());
+  std::vector<uint8_t> sent;
+  ASSERT_TRUE(PumpUntil([&] {
+    const auto more = next.read(record.size() - sent.size(), 0);
+    sent.insert(sent.end(), more.begin(), more.end());
+    return sent.size() >= record.size();
+  }));
+  EXPECT_EQ(sent, record);
+  EXPECT_TRUE(serial.isActive());
+  EXPECT_EQ(lost, 1);
+}
