@@ -216,3 +216,26 @@ TEST_F(SerialOnPty, AfterALossTheNextPortOpensAndCarriesBytes) {
   EXPECT_TRUE(serial.isActive());
   EXPECT_EQ(lost, 1);
 }
+
+// A line that takes nothing for a while (the far end not reading) does not
+// hold up send; what was sent follows in order once the line moves.
+TEST_F(SerialOnPty, SendOnAStalledLineQueuesAndTheBytesFollowInOrder) {
+  ASSERT_TRUE(serial.setActive(true));
+  std::vector<uint8_t> sent;
+  for (int block = 0; block < 4096; ++block) {
+    std::vector<uint8_t> bytes(64);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(block * 3 + i);
+    serial.send(bytes.data(), bytes.size());
+    sent.insert(sent.end(), bytes.begin(), bytes.end());
+  }
+  std::vector<uint8_t> arrived;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        const auto more = pty.read(sent.size() - arrived.size(), 0);
+        arrived.insert(arrived.end(), more.begin(), more.end());
+        return arrived.size() >= sent.size();
+      },
+      20000));
+  EXPECT_EQ(arrived, sent);
+  EXPECT_TRUE(serial.isActive());
+}
