@@ -35,9 +35,11 @@ void DeviceLink::SendBlock(std::span<const uint8_t> source, int block) {
 }
 
 void DeviceLink::WaitMs(int ms) {
+  ++waitDepth_;
   const int64_t start = io_.pump.nowMs();
   for (int64_t now = start; now - start <= ms; now = io_.pump.nowMs())
     io_.pump.processEvents(ms - (now - start) + 1);
+  --waitDepth_;
 }
 
 std::string DeviceLink::CaptionWith(MessageId message, int number) const {

@@ -61,6 +61,15 @@ class DeviceLink {
   void Serial1RxChar();
   void Timer1Timer();
   void Timer2Timer();
+  // The open port went away under the tool (SerialPort::onPortLost). Ends
+  // whatever exchange was under way: Timer1 stops, the progress window
+  // closes, the cursor is the arrow again, ProtocolState is 0 and the port is
+  // closed; a read-back keeps nothing it had received. When a reply was
+  // awaited, a message names the port and the menu item `portMenuCaption`
+  // where it is chosen; an idle port closes quietly. Returns false, changing
+  // nothing, while the link waits inside one of its own steps, whose
+  // remaining steps would otherwise run on the ended exchange.
+  bool PortLost(const std::string& portName, const std::string& portMenuCaption);
 
   void DrainReceiveBuffer();
   void NudgeMouseCursor();
@@ -111,6 +120,8 @@ class DeviceLink {
   // Held while the link waits with Timer1 off: the one-second wait at the end
   // of a transfer, and the drain between the zone bits and the timer read.
   bool timerOffWaitRunning_ = false;
+  // How many of the link's own waits are running (they nest in event handlers).
+  int waitDepth_ = 0;
   // The read-back lands here and reaches the state's buffers only when the
   // last block has come, so an abandoned read-back leaves them as they were.
   DeviceImageBuffer readImage_{};
@@ -119,3 +130,7 @@ class DeviceLink {
 };
 
 bool IsAcknowledgement(std::span<const uint8_t> reply);
+
+// The text shown when the port went away during an exchange; the language
+// file has none.
+std::string PortLostMessage(const std::string& portName, const std::string& portMenuCaption);

@@ -15,6 +15,8 @@ class SerialPort {
   // one do nothing. Returns false when the port could not be opened.
   virtual bool setActive(bool on) = 0;
   virtual bool isActive() const = 0;
+  // Queues the bytes for the line, in order, and returns without waiting for
+  // a slow or stalled line; closing the port first lets queued bytes go out.
   virtual void send(const uint8_t* data, size_t count) = 0;
   virtual size_t bytesWaiting() = 0;
   // Takes up to count bytes out of the receive queue; returns how many.
@@ -23,6 +25,13 @@ class SerialPort {
   // Raised on the UI thread after bytes have arrived. Bytes the handler leaves
   // unread stay queued and are counted again at the next event.
   std::function<void()> onRxChar;
+
+  // Raised on the UI thread, from the event loop, when the open port went
+  // away under the tool (a USB adapter pulled, the far end of a terminal hung
+  // up). The port is closed by then; portName (Windows-1252) is the port it
+  // was. A handler that cannot end its exchange at this moment returns false
+  // and is asked again a moment later, unless the port was opened meanwhile.
+  std::function<bool(const std::string& portName)> onPortLost;
 };
 
 // Settings of the PC's port; the initial values are those the tool starts with.

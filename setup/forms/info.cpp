@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "device/expert_menu.h"
 #include "forms/forms.h"
 #include "forms/main.h"
 #include "model/setup_state.h"
+#include "platform/expert_menu.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "forms/main_link.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -94,9 +95,16 @@ MainLink::MainLink(TForm1& form, SetupState& state, Forms& forms)
       state, DeviceSeams{form.Serial1, *timer1_, *timer2_, pump_, *progress_, *info_, *cursor_, *portDialog_, clock_},
       ModelMemoryCodec(), hooks);
   form.Serial1.onRxChar = [this] { OnRxChar(); };
+  // The message names the menu item as the language file calls it.
+  form.Serial1.onPortLost = [this](const std::string& port) {
+    return link_->PortLost(port, ToAnsi(form_.RS2321->text().remove('&')));
+  };
 }
 
-MainLink::~MainLink() { form_.Serial1.onRxChar = nullptr; }
+MainLink::~MainLink() {
+  form_.Serial1.onRxChar = nullptr;
+  form_.Serial1.onPortLost = nullptr;
+}
 
 // A finished read-back has replaced the configuration: show it.
 void MainLink::OnRxChar() {

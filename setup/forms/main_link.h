@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "device/device_link.h"
-#include "device/qt_device_seams.h"
+#include "platform/qt_device_seams.h"
 
 class TForm1;
 struct Forms;

@@ -1,10 +1,33 @@
 #include "platform/serial.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "platform/text_codec.h"
 
 namespace {
 
-constexpr int kWriteWaitMs = 5000;
+// Closing waits this long at most for queued bytes (the last acknowledgement
+// of an exchange); on a working line they are gone long before.
+constexpr int kCloseWriteWaitMs = 200;
+// How soon a loss that its handler could not take yet is raised again.
+constexpr int kPortLostRetryMs = 20;
+
+// Errors after which the open port is of no use: the device is gone or the
+// far end hung up. On a hung-up terminal every read fails at once and the
+// port keeps reporting it, so it must be closed, not merely ignored.
+bool MeansPortGone(QSerialPort::SerialPortError error) {
+  switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+    case QSerialPort::ResourceError:
+      return true;
+    default:
+      return false;
+  }
+}
 
 QSerialPort::Parity ToQt(SerialSettings::Parity p) {
   switch (p) {
@@ -39,6 +62,7 @@ QSerialPort::FlowControl ToQt(SerialSettings::Flow f) {
 
 TSerial::TSerial(QObject* parent) : QObject(parent) {
   connect(&port_, &QSerialPort::readyRead, this, &TSerial::raiseRxChar);
+  connect(&port_, &QSerialPort::errorOccurred, this, &TSerial::noteError);
 }
 
 TSerial::~TSerial() = default;
@@ -63,38 +87,49 @@ void TSerial::applySettings() {
 
 bool TSerial::setActive(bool on) {
   if (!on) {
-    if (port_.isOpen()) port_.close();
+    if (port_.isOpen()) {
+      finishWriting();
+      port_.close();
+    }
     return true;
   }
   if (port_.isOpen()) return true;
   applySettings();
-  if (!port_.open(QIODevice::ReadWrite)) {
-    port_.clearError();
-    return false;
+  // A pseudo-terminal refuses the modem lines; the link works without them,
+  // so errors while opening do not count as a lost port.
+  opening_ = true;
+  const bool opened = port_.open(QIODevice::ReadWrite);
+  if (opened) {
+    if (settings.flow != SerialSettings::Flow::RtsCts) port_.setRequestToSend(false);
+    port_.setDataTerminalReady(false);
   }
-  // A pseudo-terminal refuses the modem lines; the link works without them.
-  if (settings.flow != SerialSettings::Flow::RtsCts) port_.setRequestToSend(false);
-  port_.setDataTerminalReady(false);
+  opening_ = false;
   port_.clearError();
-  return true;
+  if (opened) lost_ = false;
+  return opened;
 }
 
 bool TSerial::isActive() const { return port_.isOpen(); }
 
+// The bytes wait in the port's queue and go out from the event loop, so a
+// line that stalls or vanishes never holds up the window.
 void TSerial::send(const uint8_t* data, size_t count) {
   if (!port_.isOpen() || count == 0) return;
   port_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(count));
-  // Waiting for the write also reads what arrives meanwhile; its OnRxChar is
-  // raised from the event loop, never from inside the caller's send.
-  inSend_ = true;
-  while (port_.bytesToWrite() > 0) {
-    if (!port_.waitForBytesWritten(kWriteWaitMs)) break;
+}
+
+// QSerialPort::close() drops what is still queued. Waiting for the write also
+// reads what arrives meanwhile; its OnRxChar is not raised from in here, and
+// the port is closed right after.
+void TSerial::finishWriting() {
+  QElapsedTimer clock;
+  clock.start();
+  inWriteWait_ = true;
+  while (!lost_ && port_.bytesToWrite() > 0) {
+    const qint64 left = kCloseWriteWaitMs - clock.elapsed();
+    if (left <= 0 || !port_.waitForBytesWritten(static_cast<int>(left))) break;
   }
-  inSend_ = false;
-  if (rxPending_ && !inRxChar_) {
-    rxPending_ = false;
-    QMetaObject::invokeMethod(this, &TSerial::raiseRxChar, Qt::QueuedConnection);
-  }
+  inWriteWait_ = false;
 }
 
 size_t TSerial::bytesWaiting() {
@@ -113,7 +148,7 @@ size_t TSerial::read(uint8_t* buffer, size_t count) {
 // readyRead slot runs (the handler may pump events), so those bytes get their
 // own event once the handler has returned, and the handler never nests.
 void TSerial::raiseRxChar() {
-  if (inRxChar_ || inSend_) {
+  if (inRxChar_ || inWriteWait_) {
     rxPending_ = true;
     return;
   }
@@ -126,4 +161,26 @@ void TSerial::raiseRxChar() {
     if (port_.isOpen() && port_.bytesAvailable() > before - readDuringRxChar_) rxPending_ = true;
   } while (rxPending_ && port_.isOpen() && onRxChar);
   inRxChar_ = false;
+}
+
+// The error may come from inside the port's own notifier, which closing the
+// port would delete under it: the port is closed from the event loop instead.
+void TSerial::noteError(QSerialPort::SerialPortError error) {
+  if (opening_ || lost_ || !port_.isOpen() || !MeansPortGone(error)) return;
+  lost_ = true;
+  lostPortName_ = ToAnsi(QString::fromStdString(portName()));
+  QMetaObject::invokeMethod(this, &TSerial::closeLostPort, Qt::QueuedConnection);
+}
+
+// Closed by its owner meanwhile: the loss ended nothing.
+void TSerial::closeLostPort() {
+  if (!lost_ || !port_.isOpen()) return;
+  port_.close();
+  port_.clearError();
+  raisePortLost();
+}
+
+void TSerial::raisePortLost() {
+  if (port_.isOpen() || !onPortLost) return;
+  if (!onPortLost(lostPortName_)) QTimer::singleShot(kPortLostRetryMs, this, &TSerial::raisePortLost);
 }

@@ -29,16 +29,22 @@ class TSerial : public QObject, public SerialPort {
 
   // Applied at the next open; the port dialog edits them.
   SerialSettings settings;
-  // The programming phase of the exchange in progress.
-  int Tag = 0;
 
  private:
   void applySettings();
   void raiseRxChar();
+  void finishWriting();
+  void noteError(QSerialPort::SerialPortError error);
+  void closeLostPort();
+  void raisePortLost();
 
   QSerialPort port_;
   bool inRxChar_ = false;
-  bool inSend_ = false;
+  bool inWriteWait_ = false;
   bool rxPending_ = false;
   qint64 readDuringRxChar_ = 0;
+  bool opening_ = false;
+  // Set by the first error that means the port is gone, until the next open.
+  bool lost_ = false;
+  std::string lostPortName_;
 };

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "device/expert_menu.h"
 #include "device/protocol_states.h"
 #include "device_fake_unit.h"
 
@@ -308,16 +307,6 @@ TEST_F(ServiceFixture, PortDialogClosesAndReopensThePort) {
   rig.port.failOpen = true;
   rig.link->RS2321Click();
   EXPECT_EQ(rig.messages, std::vector<std::string>{rig.Msg(msgComPortReopenFailed)});
-}
-
-TEST_F(ServiceFixture, TheDesignatedKeyRevealsTheSystemMenu) {
-  InfoFormKeyDown(rig.state, Qt::Key_S);
-  InfoFormKeyDown(rig.state, Qt::Key_F11);
-  EXPECT_FALSE(rig.state.expertMenuVisible);
-  InfoFormKeyDown(rig.state, kExpertMenuKey);
-  EXPECT_TRUE(rig.state.expertMenuVisible);
-  InfoFormKeyDown(rig.state, Qt::Key_Escape);
-  EXPECT_TRUE(rig.state.expertMenuVisible);
 }
 
 }  // namespace

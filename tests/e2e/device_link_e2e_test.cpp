@@ -2,14 +2,11 @@
 
 #include <memory>
 
-#include "core/device_fakes.h"
 #include "device/model_memory_codec.h"
 #include "device/protocol_states.h"
+#include "e2e_rig.h"
 #include "model/field_boxes.h"
 #include "model/port_bytes.h"
-#include "device/qt_device_seams.h"
-#include "platform/serial.h"
-#include "e2e_rig.h"
 #include "unit_process.h"
 
 // The tool's exchanges over a real pseudo-terminal with TSerial, against the

@@ -17,7 +17,11 @@ class UnitProcess {
     while (!process_.canReadLine() && clock.elapsed() < 5000) process_.waitForReadyRead(100);
     path_ = process_.readLine().trimmed().toStdString();
   }
-  ~UnitProcess() {
+  ~UnitProcess() { stop(); }
+
+  // The unit goes away: its program ends and its terminal closes.
+  void stop() {
+    if (process_.state() == QProcess::NotRunning) return;
     process_.terminate();
     if (!process_.waitForFinished(3000)) process_.kill();
   }

@@ -28,6 +28,13 @@ class Pty {
   Pty& operator=(const Pty&) = delete;
 
   bool ok() const { return !path_.empty(); }
+
+  // The far end goes away, as when the unit's side of the line is gone: the
+  // port under test is hung up.
+  void hangUp() {
+    if (master_ >= 0) close(master_);
+    master_ = -1;
+  }
   const std::string& path() const { return path_; }
 
   void write(const std::vector<uint8_t>& bytes) {

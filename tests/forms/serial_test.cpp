@@ -80,7 +80,7 @@ TEST_F(SerialOnPty, OpeningAnOpenPortKeepsWhatIsQueued) {
   EXPECT_EQ(serial.bytesWaiting(), 3u);
 }
 
-TEST_F(SerialOnPty, SendWritesEveryByteBeforeReturning) {
+TEST_F(SerialOnPty, EverySentByteGoesOutBeforeThePortCloses) {
   ASSERT_TRUE(serial.setActive(true));
   std::vector<uint8_t> block(600);
   for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint8_t>(i * 7);
@@ -136,4 +136,106 @@ TEST_F(SerialOnPty, BytesArrivingDuringTheHandlerRaiseAnotherEventWithoutNesting
   ASSERT_TRUE(PumpUntil([&] { return received.size() >= 2; }));
   EXPECT_EQ(received, (std::vector<uint8_t>{0x11, 0x22}));
   EXPECT_EQ(deepest, 1);
+}
+
+// A hung-up terminal reports a failed read on every turn of the event loop;
+// the port must close and say so once, not keep the loop busy.
+TEST_F(SerialOnPty, AFarEndThatHangsUpClosesThePortAndReportsItOnce) {
+  std::vector<std::string> lost;
+  serial.onPortLost = [&](const std::string& name) {
+    lost.push_back(name);
+    return true;
+  };
+  ASSERT_TRUE(serial.setActive(true));
+  pty.hangUp();
+  ASSERT_TRUE(PumpUntil([&] { return !lost.empty(); }));
+  EXPECT_FALSE(serial.isActive());
+  EXPECT_EQ(serial.bytesWaiting(), 0u);
+  PumpUntil([] { return false; }, 100);
+  EXPECT_EQ(lost, std::vector<std::string>{pty.path()});
+}
+
+TEST_F(SerialOnPty, AHangUpWhileSendingIsReportedAndTheSendComesBack) {
+  int lost = 0;
+  serial.onPortLost = [&](const std::string&) { return ++lost > 0; };
+  ASSERT_TRUE(serial.setActive(true));
+  pty.hangUp();
+  const std::vector<uint8_t> block(64, 0x55);
+  serial.send(block.data(), block.size());
+  ASSERT_TRUE(PumpUntil([&] { return lost > 0; }));
+  EXPECT_FALSE(serial.isActive());
+  serial.send(block.data(), block.size());
+  EXPECT_EQ(lost, 1);
+}
+
+// The owner may be in the middle of a step when the port goes; it is asked
+// again until it can take the loss.
+TEST_F(SerialOnPty, ALossTheOwnerCannotTakeYetIsRaisedAgain) {
+  int asked = 0;
+  serial.onPortLost = [&](const std::string&) { return ++asked >= 3; };
+  ASSERT_TRUE(serial.setActive(true));
+  pty.hangUp();
+  ASSERT_TRUE(PumpUntil([&] { return asked >= 3; }));
+  PumpUntil([] { return false; }, 100);
+  EXPECT_EQ(asked, 3);
+  EXPECT_FALSE(serial.isActive());
+}
+
+TEST_F(SerialOnPty, ClosingByTheOwnerIsNoLoss) {
+  int lost = 0;
+  serial.onPortLost = [&](const std::string&) { return ++lost > 0; };
+  ASSERT_TRUE(serial.setActive(true));
+  serial.setActive(false);
+  pty.hangUp();
+  PumpUntil([] { return false; }, 100);
+  EXPECT_EQ(lost, 0);
+}
+
+TEST_F(SerialOnPty, AfterALossTheNextPortOpensAndCarriesBytes) {
+  int lost = 0;
+  serial.onPortLost = [&](const std::string&) { return ++lost > 0; };
+  ASSERT_TRUE(serial.setActive(true));
+  pty.hangUp();
+  ASSERT_TRUE(PumpUntil([&] { return lost == 1; }));
+
+  Pty next;
+  ASSERT_TRUE(next.ok());
+  serial.settings.portName = next.path();
+  ASSERT_TRUE(serial.setActive(true));
+  next.write({0x1B, 0x06});
+  ASSERT_TRUE(PumpUntil([&] { return serial.bytesWaiting() == 2; }));
+  const std::vector<uint8_t> record{0x1B, 'T', 'I', 'M', 'E'};
+  serial.send(record.data(), record.size());
+  std::vector<uint8_t> sent;
+  ASSERT_TRUE(PumpUntil([&] {
+    const auto more = next.read(record.size() - sent.size(), 0);
+    sent.insert(sent.end(), more.begin(), more.end());
+    return sent.size() >= record.size();
+  }));
+  EXPECT_EQ(sent, record);
+  EXPECT_TRUE(serial.isActive());
+  EXPECT_EQ(lost, 1);
+}
+
+// A line that takes nothing for a while (the far end not reading) does not
+// hold up send; what was sent follows in order once the line moves.
+TEST_F(SerialOnPty, SendOnAStalledLineQueuesAndTheBytesFollowInOrder) {
+  ASSERT_TRUE(serial.setActive(true));
+  std::vector<uint8_t> sent;
+  for (int block = 0; block < 4096; ++block) {
+    std::vector<uint8_t> bytes(64);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(block * 3 + i);
+    serial.send(bytes.data(), bytes.size());
+    sent.insert(sent.end(), bytes.begin(), bytes.end());
+  }
+  std::vector<uint8_t> arrived;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        const auto more = pty.read(sent.size() - arrived.size(), 0);
+        arrived.insert(arrived.end(), more.begin(), more.end());
+        return arrived.size() >= sent.size();
+      },
+      20000));
+  EXPECT_EQ(arrived, sent);
+  EXPECT_TRUE(serial.isActive());
 }

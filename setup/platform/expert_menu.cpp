@@ -1,4 +1,4 @@
-#include "device/expert_menu.h"
+#include "platform/expert_menu.h"
 
 #include "model/setup_state.h"
 

@@ -1,4 +1,4 @@
-#include "device/qt_device_seams.h"
+#include "platform/qt_device_seams.h"
 
 #include <QCoreApplication>
 #include <algorithm>
