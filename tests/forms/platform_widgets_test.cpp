@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <stdexcept>
 
 #include "forms/forms.h"
@@ -166,9 +167,14 @@ TEST(FileDialogs, SavingOverAnExistingFileAsksNothing) {
   UiSeams ui;
   InstallQtSeams(ui);
   bool asked = false;
-  QTimer::singleShot(0, [&] {
+  // The dialog may not be up yet when the first timer fires on a loaded
+  // machine: look again until it is.
+  std::function<void()> answer = [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+    if (dialog == nullptr) {
+      QTimer::singleShot(10, answer);
+      return;
+    }
     dialog->selectFile(path);
     // Should a question come up, say no to it and cancel the dialog.
     QTimer::singleShot(200, [&, dialog] {
@@ -179,7 +185,8 @@ TEST(FileDialogs, SavingOverAnExistingFileAsksNothing) {
       }
     });
     static_cast<QDialog*>(dialog)->accept();
-  });
+  };
+  QTimer::singleShot(0, answer);
   const auto chosen = ui.saveFile("QVX-Datei (*.qvx)", dir.path().toStdString(), "");
   EXPECT_FALSE(asked);
   EXPECT_EQ(chosen, std::optional<std::string>(path.toStdString()));
