@@ -10,6 +10,7 @@
 #include "forms/forms.h"
 #include "forms/info.h"
 #include "forms/main.h"
+#include "forms/privacy_hooks.h"
 #include "forms/progress.h"
 #include "model/setup_state.h"
 #include "platform/ser_ext_dlg.h"
@@ -86,6 +87,7 @@ MainLink::MainLink(TForm1& form, SetupState& state, Forms& forms)
   timer2_ = std::make_unique<QtReplyTimer>(DeviceLink::kInfoDelayMs, [this] { link_->Timer2Timer(); });
   ExchangeHooks hooks;
   hooks.setPosExtendedEnabled = [this](bool enabled) { state_.posExtendedButtonEnabled = enabled; };
+  BindPrivacyHooks(hooks, forms);
   link_ = std::make_unique<DeviceLink>(
       state, DeviceSeams{form.Serial1, *timer1_, *timer2_, pump_, *progress_, *info_, *cursor_, *portDialog_, clock_},
       ModelMemoryCodec(), hooks);
