@@ -39,6 +39,11 @@ TForm14::TForm14(SetupState& state, Forms& forms)
   forms.Form14 = this;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+  // Characters 11 pixels high, as the form was laid out for: the time edits
+  // are only 38 pixels wide.
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(11);
+  setFont(font);
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName("Panel1");
