@@ -172,6 +172,20 @@ TEST_F(PrivacyWindow, AScanCutShortShowsNoNewPictureAndStartsNoRead) {
   EXPECT_TRUE(form().Timer1->isActive());
 }
 
+// QTimer::start() would restart the 200 ms; a second end of a scan leaves
+// the running timer be.
+TEST_F(PrivacyWindow, TheFollowUpTimerIsSwitchedOnNotRestarted) {
+  start();
+  form().scanFinished();
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 60) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  form().scanFinished();
+  EXPECT_TRUE(form().Timer1->isActive());
+  EXPECT_LE(form().Timer1->remainingTime(), 200 - 50);
+  form().Timer1->stop();
+}
+
 TEST_F(PrivacyWindow, ScramblerControlsMakeTheBlock) {
   start();
   data().ScramblerBlock = {0, 0, 0, 0x12, 0, 0, 0x34, 0};
