@@ -5,11 +5,13 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
 #include "core/options.h"
+#include "core/scan_picture_file.h"
 #include "core/unit.h"
 #include "pty_server.h"
 
@@ -28,11 +30,20 @@ void installStopHandlers() {
   sigaction(SIGINT, &action, nullptr);
 }
 
-bool loadImage(unitsim::Unit& unit, const std::string& path) {
+std::optional<unitsim::Bytes> readFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  const unitsim::Bytes content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  return unitsim::loadImageFile(unit.memory(), content);
+  if (!file) return std::nullopt;
+  return unitsim::Bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool loadImage(unitsim::Unit& unit, const std::string& path) {
+  const auto content = readFile(path);
+  return content && unitsim::loadImageFile(unit.memory(), *content);
+}
+
+bool loadPicture(unitsim::Unit& unit, const std::string& path) {
+  const auto content = readFile(path);
+  return content && unitsim::loadScanPicture(unit.memory(), *content);
 }
 
 // Replaces an old link of ours, never a file.
@@ -72,6 +83,11 @@ int main(int argc, char** argv) {
   if (!options.imagePath.empty() && !loadImage(unit, options.imagePath)) {
     std::cerr << "qvx-unitsim: cannot use " << options.imagePath << " as an image file of "
               << unitsim::kImageFileSize << " bytes\n";
+    return 2;
+  }
+  if (!options.scanPicturePath.empty() && !loadPicture(unit, options.scanPicturePath)) {
+    std::cerr << "qvx-unitsim: cannot use " << options.scanPicturePath << " as a scan picture (" << unitsim::kScanPictureSize
+              << " raw bytes, or a 352 x 280 binary PGM)\n";
     return 2;
   }
   unit.faults() = options.faults;

@@ -7,6 +7,7 @@
 #include "forms/ip.h"
 #include "forms/main.h"
 #include "forms/pos.h"
+#include "forms/privacy.h"
 #include "forms/schnittstelle.h"
 #include "forms/video.h"
 #include "model/network_dialog.h"
@@ -58,4 +59,4 @@ void TForm1::POS1Click() {
 // Shown as the user left it: its values are not filled from anything.
 void TForm1::Videosignal1Click() { forms.Form10->exec(); }
 
-void TForm1::P1Click() {}
+void TForm1::P1Click() { forms.Form14->exec(); }

@@ -11,6 +11,7 @@
 #include "forms/forms.h"
 #include "forms/info.h"
 #include "forms/main.h"
+#include "forms/privacy_hooks.h"
 #include "forms/progress.h"
 #include "forms/video.h"
 #include "model/setup_state.h"
@@ -91,6 +92,7 @@ MainLink::MainLink(TForm1& form, SetupState& state, Forms& forms)
   hooks.fillVideoBlock = [&forms](std::span<uint8_t, kVideoBlockSize> transmit) {
     forms.Form10->FillVideoBlock(transmit);
   };
+  BindPrivacyHooks(hooks, forms);
   link_ = std::make_unique<DeviceLink>(
       state, DeviceSeams{form.Serial1, *timer1_, *timer2_, pump_, *progress_, *info_, *cursor_, *portDialog_, clock_},
       ModelMemoryCodec(), hooks);

@@ -6,6 +6,7 @@
 #include "language/message_table.h"
 #include "model/config.h"
 #include "model/grid.h"
+#include "model/privacy_data.h"
 #include "model/ui_seams.h"
 #include "model/unit_memory.h"
 
@@ -59,6 +60,9 @@ struct SetupState {
   int32_t blockCounter = 0;     // the Tag of Timer1
   int32_t programPhase = 0;     // the Tag of Serial1: 0 image, 1 settings, 2 text
   bool expertMenuVisible = false;  // Expert1 ("&System"), revealed in the info dialog
+
+  // The privacy window's zones, scan picture and scrambler settings
+  PrivacyData privacy{};
 
   UiSeams ui{};
 };

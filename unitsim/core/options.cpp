@@ -67,6 +67,7 @@ const std::map<std::string_view, Setter>& valueOptions() {
       {"--baud", count(&ProgramOptions::baud)},
       {"--image", text(&ProgramOptions::imagePath)},
       {"--link", text(&ProgramOptions::linkPath)},
+      {"--scan-picture", text(&ProgramOptions::scanPicturePath)},
       {"--abandon-after", count(&ProgramOptions::abandonAfterMs)},
       {"--silent-at", faultCount(&Faults::silentAtStep)},
       {"--wrong-reply-at", faultCount(&Faults::wrongReplyAtStep)},
@@ -124,6 +125,8 @@ std::string usageText() {
          "Serves a simulated display unit on a new pseudo-terminal and prints its path.\n"
          "  --baud N             pace replies at N baud, 10 bits per byte (0 = no pacing)\n"
          "  --image FILE         load memory and settings from a 16512-byte image file\n"
+         "  --scan-picture FILE  send this picture when scanned: 98560 raw luminance bytes\n"
+         "                       (280 lines of 352) or a 352 x 280 binary PGM\n"
          "  --link PATH          also make PATH a symbolic link to the terminal\n"
          "  --abandon-after MS   give up an exchange after MS of silence (0 = never; 2000)\n"
          "  --silent-at STEP     send no reply at reply number STEP\n"

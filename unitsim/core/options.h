@@ -13,6 +13,7 @@ namespace unitsim {
 struct ProgramOptions {
   int baud = 0;                // 0 = replies leave at once
   std::string imagePath;       // empty = factory memory
+  std::string scanPicturePath; // empty = the built-in test picture
   std::string linkPath;        // empty = no symbolic link to the terminal
   int abandonAfterMs = 2000;
   bool verbose = false;
