@@ -10,6 +10,12 @@ struct SetupState;
 // by LF; line 1 names the image file that goes with it.
 inline constexpr int kConfigLineCount = 163;
 
+// Whether a save also writes the image file: after a read-back has started,
+// and only while the image in memory came whole from the unit or from an
+// image file. A read-back that timed out before any image was loaded leaves
+// nothing worth writing; that save names binName, as saves after opening do.
+bool SavesWriteImageFile(const SetupState& state);
+
 // The file's bytes for the configuration as it stands. Line 1 is
 // DerivedBinName while saves write the image file, binName otherwise.
 std::string FormatConfigFile(const SetupState& state);

@@ -49,7 +49,7 @@ void Speichernunter1Click(SetupState& state) {
   // the folder of the chosen name.
   const fs::path folder = fs::path(*chosen).parent_path();
   WriteConfigFile(state, folder / names.configFile);
-  if (state.Speichernunter1Tag == 1) WriteImageFile(state, folder / state.DerivedBinName);
+  if (SavesWriteImageFile(state)) WriteImageFile(state, folder / state.DerivedBinName);
 }
 
 void oeffnen1Click(SetupState& state) {

@@ -47,10 +47,14 @@ class LineWriter {
 
 }  // namespace
 
+bool SavesWriteImageFile(const SetupState& state) {
+  return state.Speichernunter1Tag == 1 && state.CursorState.imageLoaded == 1;
+}
+
 std::string FormatConfigFile(const SetupState& state) {
   const jix& c = state.Config;
   LineWriter w;
-  w.Text(state.Speichernunter1Tag == 1 ? state.DerivedBinName : c.binName);
+  w.Text(SavesWriteImageFile(state) ? state.DerivedBinName : c.binName);
   for (int r = 0; r < kGridRows; ++r) {
     std::string row;
     for (int col = 0; col < kGridColumns; ++col) {

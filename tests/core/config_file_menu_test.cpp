@@ -74,6 +74,7 @@ TEST_F(MenuFixture, CancelledSaveStillStoresTheEditedDataSet) {
 
 TEST_F(MenuFixture, AfterAReadBackEverySaveWritesItsOwnImage) {
   s.Speichernunter1Tag = 1;
+  s.CursorState.imageLoaded = 1;
   s.DeviceImage[100] = 0x42;
   s.Config.binName = "default.bin";
   s.ConfigFileName = "unit.qvx";
@@ -167,6 +168,7 @@ TEST_F(MenuFixture, SilentStartUpWithoutDefaultFileKeepsTheDefaults) {
 
 TEST_F(MenuFixture, SaveIntoAMissingFolderIsReported) {
   s.Speichernunter1Tag = 1;
+  s.CursorState.imageLoaded = 1;
   SaveAs(dir / "gone" / "Kasse");
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_NE(messages[0].find("Kasse.qvx"), std::string::npos);
@@ -180,6 +182,7 @@ TEST_F(MenuFixture, FailedWriteKeepsTheGoodFile) {
   dir.Write("Kasse.qvx", "good");
   dir.Write("Kasse.bin", "good image");
   s.Speichernunter1Tag = 1;
+  s.CursorState.imageLoaded = 1;
   const auto previous = signal(SIGXFSZ, SIG_IGN);
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
