@@ -20,8 +20,10 @@ bool SavesWriteImageFile(const SetupState& state);
 // DerivedBinName while saves write the image file, binName otherwise.
 std::string FormatConfigFile(const SetupState& state);
 
-// Writes the file, replacing one of that name only once the whole file has
-// been written; a failure is shown. Returns whether the file was written.
+// Writes the file and, when saves write it, the image file DerivedBinName
+// beside it. The two replace files of their names together or not at all,
+// so a configuration never names an image of another save. A failure is
+// shown. Returns whether everything was written.
 bool WriteConfigFile(SetupState& state, const std::filesystem::path& path);
 
 // Reads a configuration from the file's bytes: the image file named in line 1

@@ -40,10 +40,8 @@ ImageFileResult ReadImageFile(SetupState& state, const std::filesystem::path& fo
   return result;
 }
 
-bool WriteImageFile(SetupState& state, const std::filesystem::path& path) {
+std::string FormatImageFile(const SetupState& state) {
   std::string bytes(state.DeviceImage.begin(), state.DeviceImage.end());
   bytes.append(state.SettingsBlock.begin(), state.SettingsBlock.end());
-  if (ReplaceFileContents(path, bytes)) return true;
-  state.ui.showMessage(SaveFailedMessage(path));
-  return false;
+  return bytes;
 }
