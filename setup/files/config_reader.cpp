@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "files/config_text.h"
-#include "files/file_replace.h"
+#include "files/regular_file.h"
 #include "files/image_file.h"
+#include "model/ansi_text.h"
 #include "model/data_sets.h"
 #include "model/setup_state.h"
 
@@ -147,7 +148,7 @@ void ReadConfigFile(SetupState& state, std::string_view bytes, const std::filesy
 
 bool OpenConfigFile(SetupState& state, const std::string& name) {
   std::string bytes;
-  if (!ReadRegularFile(name, std::numeric_limits<size_t>::max() - 1, bytes)) return false;
+  if (!ReadRegularFile(NativePath(name), std::numeric_limits<size_t>::max() - 1, bytes)) return false;
   state.ConfigFileName = name;
   ReadConfigFile(state, bytes, std::filesystem::path(name).parent_path());
   return true;

@@ -128,20 +128,3 @@ std::string SaveFailedMessage(std::span<const FileToWrite> files) {
   }
   return (files.size() == 1 ? "The file " : "The files ") + names + " could not be saved.";
 }
-
-bool ReadRegularFile(const fs::path& name, size_t limit, std::string& bytes) {
-  const fs::path path = NativePath(name.string());
-  std::error_code ec;
-  if (path.empty() || !fs::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.clear();
-  char chunk[65536];
-  while (bytes.size() <= limit) {
-    in.read(chunk, sizeof chunk);
-    if (in.gcount() <= 0) break;
-    bytes.append(chunk, static_cast<size_t>(in.gcount()));
-  }
-  if (bytes.size() > limit + 1) bytes.resize(limit + 1);
-  return true;
-}

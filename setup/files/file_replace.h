@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -35,7 +34,3 @@ bool ReplaceFiles(std::span<const FileToWrite> files, const FileSteps& steps = R
 
 // The text shown when files could not be saved; the language file has none.
 std::string SaveFailedMessage(std::span<const FileToWrite> files);
-
-// Reads a regular file whole, at most `limit` bytes (limit + 1 tells that it
-// is longer). Devices, pipes and folders count as files that cannot be opened.
-bool ReadRegularFile(const std::filesystem::path& path, size_t limit, std::string& bytes);
