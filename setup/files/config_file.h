@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,6 +32,18 @@ bool WriteConfigFile(SetupState& state, const std::filesystem::path& path);
 // offered data set into the editor. Saves no longer write the image file.
 void ReadConfigFile(SetupState& state, std::string_view bytes, const std::filesystem::path& folder);
 
+// No file the tool writes comes near this size, long descriptions included.
+inline constexpr size_t kConfigFileLimit = 16 << 20;
+
+// Whether the bytes can be a configuration file at all, however short or cut
+// off they are. A configuration file holds no NUL byte (no text in it can
+// hold one, and line ends and Ctrl-Z in texts are escaped), and its first
+// line, as the reader sees it, names an image file, which holds no control
+// character other than a tab. Pictures, archives, image files and random
+// bytes fail one or the other; so does a file beyond kConfigFileLimit.
+bool CanBeConfigFile(std::string_view bytes);
+
 // Opens the file `name` and reads it; ConfigFileName becomes `name`. A file
-// that cannot be opened changes nothing and is not reported.
+// that cannot be opened changes nothing and is not reported; one that cannot
+// be a configuration file changes nothing and is reported.
 bool OpenConfigFile(SetupState& state, const std::string& name);
