@@ -1,5 +1,7 @@
 #include "platform/file_dialog.h"
 
+#include <algorithm>
+
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -50,19 +52,26 @@ std::optional<std::string> ToolFileDialog::chosenName() const {
   return ToAnsiExact(selectedFiles().first());
 }
 
-QString ToolFileDialog::NameOutsideCodePageMessage(const QString& name) {
+QString ToolFileDialog::NameNotKeptMessage(const QString& name) {
   return QStringLiteral("%1\n\nThis name holds characters that this program cannot keep in file names "
-                        "(it keeps them in the Windows-1252 code page). Nothing was saved or opened; "
-                        "choose another name or folder.")
+                        "(it keeps them in the Windows-1252 code page, without control characters). "
+                        "Nothing was saved or opened; choose another name or folder.")
       .arg(name);
+}
+
+// Control characters are no part of a name the tool writes into a
+// configuration file's first line: a file naming such an image would not
+// read as a configuration file again.
+bool ToolFileDialog::CanKeepName(const QString& name) {
+  return ToAnsiExact(name) && std::none_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; });
 }
 
 void ToolFileDialog::accept() {
   for (const QString& file : selectedFiles()) {
     // A folder typed as the name is entered, not accepted.
     if (QFileInfo(file).isDir()) continue;
-    if (!ToAnsiExact(file)) {
-      ShowPlainMessage(this, NameOutsideCodePageMessage(file));
+    if (!CanKeepName(file)) {
+      ShowPlainMessage(this, NameNotKeptMessage(file));
       return;
     }
   }

@@ -14,7 +14,8 @@
 //   again each time it opened. Here icons and types come from names alone.
 // - It accepts only names that Windows-1252 can hold, the code page in which
 //   the tool keeps every name: another name would be saved or looked for as
-//   a different one ("测试" as "??"). It says so and stays open.
+//   a different one ("测试" as "??"). Nor does it accept control characters,
+//   which Windows file names never hold. It says so and stays open.
 class ToolFileDialog : public QFileDialog {
  public:
   ToolFileDialog(QWidget* parent, AcceptMode mode, const QString& filter, const QString& folder);
@@ -22,8 +23,10 @@ class ToolFileDialog : public QFileDialog {
   // The accepted file's name in Windows-1252, or nothing when none was.
   std::optional<std::string> chosenName() const;
 
-  // The message shown for a name the code page cannot hold.
-  static QString NameOutsideCodePageMessage(const QString& name);
+  // Whether the tool can keep the name as it stands, and the message shown
+  // when it cannot.
+  static bool CanKeepName(const QString& name);
+  static QString NameNotKeptMessage(const QString& name);
 
  protected:
   void accept() override;

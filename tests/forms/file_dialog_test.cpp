@@ -53,7 +53,9 @@ Typed ChooseTwice(const QString& first, const QString& second) {
 }
 
 // A name Windows-1252 cannot hold would be saved as "??.qvx" (or another
-// file be opened): the dialog says so and stays open for another name.
+// file be opened), and one with a control character would make a first line
+// that does not read as a configuration file again: the dialog says so and
+// stays open for another name.
 TEST(ToolFileDialog, RefusesNamesOutsideTheCodePage) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -67,7 +69,7 @@ TEST(ToolFileDialog, RefusesNamesOutsideTheCodePage) {
     bool save;
     const char* name;  // UTF-8, in the folder
   } cases[] = {
-      {true, "测试.qvx"},  {true, "测试"},        {true, "測試/Kasse.qvx"},
+      {true, "测试.qvx"},  {true, "测试"},        {true, "測試/Kasse.qvx"}, {true, "tab\there.qvx"},
       {false, "测试.qvx"}, {false, "測試/Kasse.qvx"},
   };
   for (const auto& c : cases) {
@@ -79,7 +81,7 @@ TEST(ToolFileDialog, RefusesNamesOutsideTheCodePage) {
                                : ui.openFile("QVX-Datei (*.qvx)", dir.path().toStdString());
     EXPECT_TRUE(typed.stillOpen);
     EXPECT_TRUE(typed.message.contains(QString::fromUtf8(c.name).section('/', 0, 0))) << typed.message.toStdString();
-    EXPECT_TRUE(typed.message.contains("Windows-1252"));
+    EXPECT_TRUE(typed.message.contains("cannot keep in file names"));
     // The second name, in Windows-1252 ("\xe4" is the a with dots).
     EXPECT_EQ(chosen, std::optional<std::string>(dir.path().toStdString() + "/K\xe4se.qvx"));
   }
