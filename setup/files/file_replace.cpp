@@ -31,6 +31,7 @@ bool WriteAll(const fs::path& path, std::string_view bytes) {
 }
 
 struct Replacement {
+  Replacement(fs::path target, fs::path temporary) : target(std::move(target)), temporary(std::move(temporary)) {}
   fs::path target;
   fs::path temporary;
   fs::path backup;         // the file that was there, empty when there was none
@@ -95,7 +96,7 @@ bool ReplaceFiles(std::span<const FileToWrite> files, const FileSteps& steps) {
   for (const FileToWrite& file : files) {
     if (file.target.filename().empty()) return false;
     const fs::path target = NativePath(file.target.string());
-    all.push_back({target, NameBeside(target, "tmp")});
+    all.emplace_back(target, NameBeside(target, "tmp"));
   }
   if (!DistinctTargets(all)) return false;
 

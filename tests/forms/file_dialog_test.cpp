@@ -21,16 +21,15 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-// What a user does in the dialog: a name first, then, should a message come
-// up, what it said, and a second name.
+// What came of a user's two tries in the dialog: a name first, then, should
+// a message come up and the dialog stay open, a second name.
 struct Typed {
-  QString firstName;
   QString message;  // empty when none came up
   bool stillOpen = false;
 };
 
 Typed ChooseTwice(const QString& first, const QString& second) {
-  Typed typed{first};
+  Typed typed;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
