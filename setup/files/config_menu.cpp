@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "files/config_file.h"
-#include "files/image_file.h"
 #include "model/data_sets.h"
 #include "model/setup_state.h"
 
@@ -49,7 +48,6 @@ void Speichernunter1Click(SetupState& state) {
   // the folder of the chosen name.
   const fs::path folder = fs::path(*chosen).parent_path();
   WriteConfigFile(state, folder / names.configFile);
-  if (state.Speichernunter1Tag == 1) WriteImageFile(state, folder / state.DerivedBinName);
 }
 
 void oeffnen1Click(SetupState& state) {

@@ -1,11 +1,12 @@
 #include "files/config_file.h"
 
-#include <limits>
+#include <algorithm>
 #include <vector>
 
 #include "files/config_text.h"
-#include "files/file_replace.h"
 #include "files/image_file.h"
+#include "files/regular_file.h"
+#include "model/ansi_text.h"
 #include "model/data_sets.h"
 #include "model/setup_state.h"
 
@@ -124,6 +125,11 @@ void ReadSettings(const LineReader& in, SetupState& state) {
   ReadNetMask(in, c);
 }
 
+// The language file has no text for it.
+std::string NotAConfigFileMessage(const std::string& name) {
+  return name + " is not a configuration file; nothing was changed.";
+}
+
 }  // namespace
 
 void ReadConfigFile(SetupState& state, std::string_view bytes, const std::filesystem::path& folder) {
@@ -145,9 +151,21 @@ void ReadConfigFile(SetupState& state, std::string_view bytes, const std::filesy
   state.Speichernunter1Tag = 0;
 }
 
+bool CanBeConfigFile(std::string_view bytes) {
+  if (bytes.size() > kConfigFileLimit || bytes.find('\0') != std::string_view::npos) return false;
+  const auto lines = SplitConfigLines(bytes);
+  if (lines.empty()) return true;
+  return std::none_of(lines[0].begin(), lines[0].end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
+}
+
 bool OpenConfigFile(SetupState& state, const std::string& name) {
   std::string bytes;
-  if (!ReadRegularFile(name, std::numeric_limits<size_t>::max() - 1, bytes)) return false;
+  if (!ReadRegularFile(NativePath(name), kConfigFileLimit, bytes)) return false;
+  if (!CanBeConfigFile(bytes)) {
+    state.ui.showMessage(NotAConfigFileMessage(name));
+    return false;
+  }
   state.ConfigFileName = name;
   ReadConfigFile(state, bytes, std::filesystem::path(name).parent_path());
   return true;

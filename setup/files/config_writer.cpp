@@ -1,9 +1,11 @@
 #include "files/config_file.h"
 
 #include <string>
+#include <vector>
 
 #include "files/config_text.h"
 #include "files/file_replace.h"
+#include "files/image_file.h"
 #include "model/setup_state.h"
 
 namespace {
@@ -45,12 +47,20 @@ class LineWriter {
   std::string bytes_;
 };
 
+std::string SameNameMessage(const std::string& name) {
+  return name + " cannot be both the configuration file and its image file; nothing was saved.";
+}
+
 }  // namespace
+
+bool SavesWriteImageFile(const SetupState& state) {
+  return state.Speichernunter1Tag == 1 && state.CursorState.imageLoaded == 1;
+}
 
 std::string FormatConfigFile(const SetupState& state) {
   const jix& c = state.Config;
   LineWriter w;
-  w.Text(state.Speichernunter1Tag == 1 ? state.DerivedBinName : c.binName);
+  w.Text(SavesWriteImageFile(state) ? state.DerivedBinName : c.binName);
   for (int r = 0; r < kGridRows; ++r) {
     std::string row;
     for (int col = 0; col < kGridColumns; ++col) {
@@ -106,7 +116,19 @@ std::string FormatConfigFile(const SetupState& state) {
 }
 
 bool WriteConfigFile(SetupState& state, const std::filesystem::path& path) {
-  if (ReplaceFileContents(path, FormatConfigFile(state))) return true;
-  state.ui.showMessage(SaveFailedMessage(path));
+  const std::string config = FormatConfigFile(state);
+  std::vector<FileToWrite> files{{path, config}};
+  std::string image;
+  if (SavesWriteImageFile(state)) {
+    // A chosen name such as "Kasse.bin" derives the same name for both.
+    if (path.filename() == state.DerivedBinName) {
+      state.ui.showMessage(SameNameMessage(state.DerivedBinName));
+      return false;
+    }
+    image = FormatImageFile(state);
+    files.push_back({path.parent_path() / state.DerivedBinName, image});
+  }
+  if (ReplaceFiles(files)) return true;
+  state.ui.showMessage(SaveFailedMessage(files));
   return false;
 }

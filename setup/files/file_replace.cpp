@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "model/ansi_text.h"
 
@@ -13,9 +14,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path TemporaryBeside(const fs::path& target) {
+// A hidden name beside the target that no other save uses at the same time.
+fs::path NameBeside(const fs::path& target, const char* kind) {
   static std::atomic<unsigned> counter{0};
-  fs::path name = "." + target.filename().string() + ".tmp" + std::to_string(getpid()) + "-" +
+  fs::path name = "." + target.filename().string() + "." + kind + std::to_string(getpid()) + "-" +
                   std::to_string(counter++);
   return target.parent_path() / name;
 }
@@ -28,40 +30,102 @@ bool WriteAll(const fs::path& path, std::string_view bytes) {
   return !out.fail();
 }
 
+struct Replacement {
+  Replacement(fs::path target, fs::path temporary) : target(std::move(target)), temporary(std::move(temporary)) {}
+  fs::path target;
+  fs::path temporary;
+  fs::path backup;         // the file that was there, empty when there was none
+  bool movedAway = false;  // the backup is no second name: the target is gone
+  bool installed = false;
+};
+
+// Keeps what stands under the target's name so that it can be put back. A
+// second name costs no space and leaves the file in place; where the file
+// system has no hard links, the file is moved aside instead. A folder of
+// that name is left alone: the temporary cannot take its name anyway.
+bool KeepExisting(Replacement& r, const FileSteps& steps) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(r.target, ec);
+  if (!fs::exists(status) || fs::is_directory(status)) return true;
+  r.backup = NameBeside(r.target, "old");
+  if (steps.link(r.target, r.backup)) return true;
+  r.movedAway = steps.rename(r.target, r.backup);
+  if (!r.movedAway) r.backup.clear();
+  return r.movedAway;
+}
+
+void PutBack(const Replacement& r, const FileSteps& steps) {
+  std::error_code ec;
+  if (r.installed || r.movedAway) {
+    if (!r.backup.empty())
+      steps.rename(r.backup, r.target);
+    else
+      fs::remove(r.target, ec);
+  } else if (!r.backup.empty()) {
+    fs::remove(r.backup, ec);
+  }
+}
+
+bool DistinctTargets(const std::vector<Replacement>& all) {
+  for (size_t i = 0; i < all.size(); ++i)
+    for (size_t j = i + 1; j < all.size(); ++j)
+      if (all[i].target == all[j].target) return false;
+  return true;
+}
+
 }  // namespace
 
-bool ReplaceFileContents(const fs::path& name, std::string_view bytes) {
-  if (name.filename().empty()) return false;
-  const fs::path target = NativePath(name.string());
-  const fs::path temporary = TemporaryBeside(target);
-  std::error_code ec;
-  if (WriteAll(temporary, bytes)) {
-    const auto existing = fs::status(target, ec);
-    if (!ec && fs::is_regular_file(existing)) fs::permissions(temporary, existing.permissions(), ec);
-    fs::rename(temporary, target, ec);
-    if (!ec) return true;
-  }
-  fs::remove(temporary, ec);
-  return false;
+FileSteps RealFileSteps() {
+  return FileSteps{
+      WriteAll,
+      [](const fs::path& existing, const fs::path& name) {
+        std::error_code ec;
+        fs::create_hard_link(existing, name, ec);
+        return !ec;
+      },
+      [](const fs::path& from, const fs::path& to) {
+        std::error_code ec;
+        fs::rename(from, to, ec);
+        return !ec;
+      },
+  };
 }
 
-std::string SaveFailedMessage(const fs::path& target) {
-  return "The file " + target.filename().string() + " could not be saved.";
+bool ReplaceFiles(std::span<const FileToWrite> files, const FileSteps& steps) {
+  std::vector<Replacement> all;
+  for (const FileToWrite& file : files) {
+    if (file.target.filename().empty()) return false;
+    const fs::path target = NativePath(file.target.string());
+    all.emplace_back(target, NameBeside(target, "tmp"));
+  }
+  if (!DistinctTargets(all)) return false;
+
+  std::error_code ec;
+  bool ok = true;
+  for (size_t i = 0; ok && i < all.size(); ++i) {
+    Replacement& r = all[i];
+    ok = steps.write(r.temporary, files[i].bytes);
+    const fs::file_status existing = fs::status(r.target, ec);
+    if (ok && !ec && fs::is_regular_file(existing)) fs::permissions(r.temporary, existing.permissions(), ec);
+  }
+  for (size_t i = 0; ok && i < all.size(); ++i) {
+    Replacement& r = all[i];
+    ok = KeepExisting(r, steps) && steps.rename(r.temporary, r.target);
+    r.installed = ok;
+  }
+  for (auto r = all.rbegin(); r != all.rend(); ++r) {
+    if (!ok) PutBack(*r, steps);
+    else if (!r->backup.empty()) fs::remove(r->backup, ec);
+    if (!r->installed) fs::remove(r->temporary, ec);
+  }
+  return ok;
 }
 
-bool ReadRegularFile(const fs::path& name, size_t limit, std::string& bytes) {
-  const fs::path path = NativePath(name.string());
-  std::error_code ec;
-  if (path.empty() || !fs::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.clear();
-  char chunk[65536];
-  while (bytes.size() <= limit) {
-    in.read(chunk, sizeof chunk);
-    if (in.gcount() <= 0) break;
-    bytes.append(chunk, static_cast<size_t>(in.gcount()));
+std::string SaveFailedMessage(std::span<const FileToWrite> files) {
+  std::string names;
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (i > 0) names += i + 1 == files.size() ? " and " : ", ";
+    names += files[i].target.filename().string();
   }
-  if (bytes.size() > limit + 1) bytes.resize(limit + 1);
-  return true;
+  return (files.size() == 1 ? "The file " : "The files ") + names + " could not be saved.";
 }

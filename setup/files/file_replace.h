@@ -1,19 +1,36 @@
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
-// Writes a whole file so that it is either replaced completely or left as it
-// was: the bytes go to a temporary file in the same folder, which then takes
-// the target's name. Returns false when anything fails; no temporary stays.
 // Names here and below are Windows-1252, as the tool keeps them.
-bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
 
-// The text shown when a file could not be saved; the language file has none.
-std::string SaveFailedMessage(const std::filesystem::path& target);
+// One file of a replacement: its name and its whole new contents.
+struct FileToWrite {
+  std::filesystem::path target;
+  std::string_view bytes;
+};
 
-// Reads a regular file whole, at most `limit` bytes (limit + 1 tells that it
-// is longer). Devices, pipes and folders count as files that cannot be opened.
-bool ReadRegularFile(const std::filesystem::path& path, size_t limit, std::string& bytes);
+// The file-system steps a replacement takes, each reporting success; tests
+// put in one that fails. Paths given to them are the file system's own.
+struct FileSteps {
+  std::function<bool(const std::filesystem::path&, std::string_view)> write;
+  // Another name for an existing file (a hard link), kept to put it back.
+  std::function<bool(const std::filesystem::path& existing, const std::filesystem::path& name)> link;
+  std::function<bool(const std::filesystem::path& from, const std::filesystem::path& to)> rename;
+};
+FileSteps RealFileSteps();
+
+// Replaces files that belong together all at once or not at all: every file
+// is first written whole to a temporary beside its target, and only then do
+// the temporaries take the targets' names, one after the other. When one of
+// them cannot, the files already renamed get their earlier contents back (a
+// target that did not exist before is removed). Returns false when anything
+// failed; no temporary stays behind.
+bool ReplaceFiles(std::span<const FileToWrite> files, const FileSteps& steps = RealFileSteps());
+
+// The text shown when files could not be saved; the language file has none.
+std::string SaveFailedMessage(std::span<const FileToWrite> files);

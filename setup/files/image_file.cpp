@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "files/file_replace.h"
+#include "files/regular_file.h"
+#include "model/ansi_text.h"
 #include "model/data_sets.h"
 #include "model/decode.h"
 #include "model/memory_layout.h"
@@ -14,7 +15,7 @@ ImageFileResult ReadImageFile(SetupState& state, const std::filesystem::path& fo
   if (name.empty()) return ImageFileResult::NotOpened;
   const std::filesystem::path path = folder / std::filesystem::path(name);
   std::string bytes;
-  if (!ReadRegularFile(path, kImageFileSize, bytes)) return ImageFileResult::NotOpened;
+  if (!ReadRegularFile(NativePath(path.string()), kImageFileSize, bytes)) return ImageFileResult::NotOpened;
 
   state.DeviceImage.fill(0xFF);
   state.SettingsBlock.fill(0);
@@ -40,10 +41,8 @@ ImageFileResult ReadImageFile(SetupState& state, const std::filesystem::path& fo
   return result;
 }
 
-bool WriteImageFile(SetupState& state, const std::filesystem::path& path) {
+std::string FormatImageFile(const SetupState& state) {
   std::string bytes(state.DeviceImage.begin(), state.DeviceImage.end());
   bytes.append(state.SettingsBlock.begin(), state.SettingsBlock.end());
-  if (ReplaceFileContents(path, bytes)) return true;
-  state.ui.showMessage(SaveFailedMessage(path));
-  return false;
+  return bytes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 struct SetupState;
 
@@ -15,6 +16,6 @@ enum class ImageFileResult { NotOpened, WrongSize, Loaded };
 // file of the wrong size leaves an empty image that cannot be programmed.
 ImageFileResult ReadImageFile(SetupState& state, const std::filesystem::path& folder);
 
-// Writes DeviceImage and SettingsBlock to `path`, replacing any file there
-// only when the whole image has been written; a failure is shown.
-bool WriteImageFile(SetupState& state, const std::filesystem::path& path);
+// The file's bytes: DeviceImage and SettingsBlock as they stand. The
+// configuration file's writer saves them beside it.
+std::string FormatImageFile(const SetupState& state);

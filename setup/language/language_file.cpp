@@ -1,9 +1,10 @@
 #include "language/language_file.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 
+#include "files/regular_file.h"
 #include "language/language_line_reader.h"
 
 namespace {
@@ -98,20 +99,11 @@ void ReadLanguageFile(std::string_view bytes, MessageTable& messages,
 
 bool LoadLanguageFile(const std::filesystem::path& folder, MessageTable& messages,
                       UnitMessages& unitMessages, const FormTextHook& formText) {
-  std::ifstream file(folder / kLanguageFileName, std::ios::binary);
-  if (!file.is_open()) {
-    return false;
-  }
-  // istream::read turns a failing read (a folder of that name, say) into the
-  // bad state instead of an exception.
   std::string bytes;
-  char chunk[4096];
-  while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-    bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
-  }
-  if (file.bad()) {
+  if (!ReadRegularFile(folder / kLanguageFileName, kLanguageFileLimit, bytes)) {
     return false;
   }
+  bytes.resize(std::min(bytes.size(), kLanguageFileLimit));
   ReadLanguageFile(bytes, messages, unitMessages, formText);
   return true;
 }

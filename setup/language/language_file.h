@@ -27,8 +27,15 @@ using FormTextHook = std::function<void(LanguageSection form, std::size_t index,
 void ReadLanguageFile(std::string_view bytes, MessageTable& messages,
                       UnitMessages& unitMessages, const FormTextHook& formText);
 
+// A complete language file, 259 lines of at most 120 bytes, stays below
+// 32 KB (the shipped ones are about 5 KB). What lies beyond this generous
+// bound is not read, so that an endless file cannot hold up the start.
+inline constexpr std::size_t kLanguageFileLimit = 1 << 20;
+
 // Reads kLanguageFileName in folder (an empty folder: the working directory,
-// by the bare name) and applies it as ReadLanguageFile does.
+// by the bare name), at most kLanguageFileLimit bytes of it, and applies it
+// as ReadLanguageFile does. Anything but a regular file (after links are
+// followed: a pipe, a device such as /dev/zero, a folder) counts as missing.
 // Returns false, changing nothing, when the file cannot be read; the caller
 // then shows kLanguageFileMissingText.
 bool LoadLanguageFile(const std::filesystem::path& folder, MessageTable& messages,

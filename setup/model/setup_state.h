@@ -24,7 +24,8 @@ struct SetupState {
   int32_t SilentLoadFlag = 0;
   std::string StartDirectory;
   // Tag of Speichernunter1: 1 from a read-back's start until a configuration
-  // file is opened; while it is 1 every save also writes the image file.
+  // file is opened; while it is 1 every save also writes the image file, as
+  // long as an image is loaded (SavesWriteImageFile).
   int32_t Speichernunter1Tag = 0;
   // Filters of OpenDialog1 and SaveDialog1 ("description|pattern" pairs);
   // the language file may replace them.

@@ -1,9 +1,9 @@
 #include "platform/qt_seams.h"
 
-#include <QFileDialog>
 #include <QPointer>
 
 #include "model/ui_seams.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 
@@ -12,16 +12,10 @@ namespace {
 std::optional<std::string> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                          const std::string& filter, const std::string& folder,
                                          const std::string& defaultSuffix) {
-  QFileDialog dialog(parent, QString(), FromAnsi(folder), FromAnsi(filter));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(mode);
-  // A save replaces a file of the chosen name without a question.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                     : QFileDialog::AnyFile);
+  ToolFileDialog dialog(parent, mode, FromAnsi(filter), FromAnsi(folder));
   if (!defaultSuffix.empty()) dialog.setDefaultSuffix(FromAnsi(defaultSuffix));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return ToAnsi(dialog.selectedFiles().first());
+  dialog.exec();
+  return dialog.chosenName();
 }
 
 }  // namespace

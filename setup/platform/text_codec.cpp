@@ -18,3 +18,14 @@ std::string ToAnsi(const QString& text) {
   }
   return result;
 }
+
+std::optional<std::string> ToAnsiExact(const QString& text) {
+  std::string result;
+  result.reserve(static_cast<size_t>(text.size()));
+  for (QChar c : text) {
+    const int byte = UnicodeToAnsi(c.unicode());
+    if (byte < 0) return std::nullopt;
+    result.push_back(static_cast<char>(byte));
+  }
+  return result;
+}

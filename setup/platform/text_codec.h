@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <string>
 
 // Captions, names and file texts are Windows-1252 bytes; widgets want QString.
@@ -10,3 +11,6 @@
 QString FromAnsi(const std::string& text);
 // Characters Windows-1252 cannot hold become '?'.
 std::string ToAnsi(const QString& text);
+// The text's Windows-1252 bytes, or nothing when it holds a character the
+// code page cannot: for names, where a '?' would name another file.
+std::optional<std::string> ToAnsiExact(const QString& text);

@@ -22,6 +22,9 @@ TEST(ConfigFileLayout, LineOneFollowsTheReadBackFlag) {
   s.DerivedBinName = "A.bin";
   EXPECT_EQ(FormatConfigFile(s).substr(0, 11), "shared.bin\n");
   s.Speichernunter1Tag = 1;
+  // A read-back that has not brought an image writes no image file to name.
+  EXPECT_EQ(FormatConfigFile(s).substr(0, 11), "shared.bin\n");
+  s.CursorState.imageLoaded = 1;
   EXPECT_EQ(FormatConfigFile(s).substr(0, 6), "A.bin\n");
 }
 

@@ -74,6 +74,7 @@ TEST_F(MenuFixture, CancelledSaveStillStoresTheEditedDataSet) {
 
 TEST_F(MenuFixture, AfterAReadBackEverySaveWritesItsOwnImage) {
   s.Speichernunter1Tag = 1;
+  s.CursorState.imageLoaded = 1;
   s.DeviceImage[100] = 0x42;
   s.Config.binName = "default.bin";
   s.ConfigFileName = "unit.qvx";
@@ -167,32 +168,54 @@ TEST_F(MenuFixture, SilentStartUpWithoutDefaultFileKeepsTheDefaults) {
 
 TEST_F(MenuFixture, SaveIntoAMissingFolderIsReported) {
   s.Speichernunter1Tag = 1;
+  s.CursorState.imageLoaded = 1;
   SaveAs(dir / "gone" / "Kasse");
-  ASSERT_EQ(messages.size(), 2u);
+  ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("Kasse.qvx"), std::string::npos);
-  EXPECT_NE(messages[1].find("Kasse.bin"), std::string::npos);
+  EXPECT_NE(messages[0].find("Kasse.bin"), std::string::npos);
   EXPECT_TRUE(Files().empty());
 }
 
-// A full disk, imitated by a file size limit: the file that was there stays
-// whole and no temporary file is left.
-TEST_F(MenuFixture, FailedWriteKeepsTheGoodFile) {
-  dir.Write("Kasse.qvx", "good");
+// A full disk, imitated by a file size limit: the pair that was there stays
+// whole and no temporary file is left, whether the disk fills up on the
+// configuration file or only on the larger image file after it.
+TEST_F(MenuFixture, FailedWriteKeepsTheGoodPair) {
+  s.Speichernunter1Tag = 1;
+  s.CursorState.imageLoaded = 1;
+  const rlim_t configSize = FormatConfigFile(s).size();
+  for (rlim_t limit : {rlim_t{1000}, configSize + 100}) {
+    SCOPED_TRACE(limit);
+    ASSERT_LT(limit, 16512u);
+    messages.clear();
+    dir.Write("Kasse.qvx", "good");
+    dir.Write("Kasse.bin", "good image");
+    const auto previous = signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    SaveAs(dir / "Kasse.qvx");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(messages, std::vector<std::string>{"The files Kasse.qvx and Kasse.bin could not be saved."});
+    EXPECT_EQ(dir.Read("Kasse.qvx"), "good");
+    EXPECT_EQ(dir.Read("Kasse.bin"), "good image");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"Kasse.bin", "Kasse.qvx"}));
+  }
+}
+
+// "Kasse.bin" chosen after a read-back derives Kasse.bin for the image as
+// well: the image would replace the configuration just written.
+TEST_F(MenuFixture, ANameThatIsAlsoTheImageNameIsRefused) {
   dir.Write("Kasse.bin", "good image");
   s.Speichernunter1Tag = 1;
-  const auto previous = signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  SaveAs(dir / "Kasse.qvx");
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, previous);
-  EXPECT_EQ(messages.size(), 2u);
-  EXPECT_EQ(dir.Read("Kasse.qvx"), "good");
+  s.CursorState.imageLoaded = 1;
+  SaveAs(dir / "Kasse.bin");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("Kasse.bin"), std::string::npos);
+  EXPECT_EQ(Files(), std::vector<std::string>{"Kasse.bin"});
   EXPECT_EQ(dir.Read("Kasse.bin"), "good image");
-  EXPECT_EQ(Files(), (std::vector<std::string>{"Kasse.bin", "Kasse.qvx"}));
 }
 
 TEST_F(MenuFixture, ReplacingKeepsThePermissionsOfTheFileReplaced) {

@@ -114,8 +114,8 @@ TEST_F(ImageFileFixture, WrittenImageReadsBackTheSameBuffers) {
   for (int i = 0; i < 128; ++i) s.SettingsBlock[i] = static_cast<uint8_t>(255 - i);
   const auto device = s.DeviceImage;
   const auto settings = s.SettingsBlock;
-  ASSERT_TRUE(WriteImageFile(s, dir / "out.bin"));
-  const std::string bytes = dir.Read("out.bin");
+  const std::string bytes = FormatImageFile(s);
+  dir.Write("out.bin", bytes);
   ASSERT_EQ(bytes.size(), 16512u);
   EXPECT_EQ(uint8_t(bytes[16383]), uint8_t(16383 * 7));
   EXPECT_EQ(uint8_t(bytes[16384]), 255);
@@ -125,12 +125,6 @@ TEST_F(ImageFileFixture, WrittenImageReadsBackTheSameBuffers) {
   ASSERT_EQ(ReadImageFile(s, dir.path()), ImageFileResult::Loaded);
   EXPECT_EQ(s.DeviceImage, device);
   EXPECT_EQ(s.SettingsBlock, settings);
-}
-
-TEST_F(ImageFileFixture, FailedWriteIsShown) {
-  EXPECT_FALSE(WriteImageFile(s, dir / "no-such-folder" / "out.bin"));
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("out.bin"), std::string::npos);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "device/service_files.h"
 #include "files/config_file.h"
-#include "files/file_replace.h"
+#include "files/regular_file.h"
 #include "model/ansi_text.h"
 #include "model/setup_state.h"
 
@@ -39,7 +39,7 @@ TEST_F(NativePathFixture, SavesAndReadsInAFolderWithAnUmlaut) {
   ASSERT_TRUE(WriteConfigFile(state, Ansi("K\xe4sse.qvx")));
   EXPECT_TRUE(fs::exists(Utf8("K\xc3\xa4sse.qvx")));
   std::string bytes;
-  ASSERT_TRUE(ReadRegularFile(Ansi("K\xe4sse.qvx"), 1 << 20, bytes));
+  ASSERT_TRUE(ReadRegularFile(NativePath(Ansi("K\xe4sse.qvx")), 1 << 20, bytes));
   EXPECT_EQ(bytes, FormatConfigFile(state));
 }
 

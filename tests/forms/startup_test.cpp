@@ -93,7 +93,7 @@ TEST_F(Startup, DefaultConfigurationIsLoadedWithoutADialog) {
   saved.DeviceImage[0x1B30] = 1;
   saved.DeviceImage[0x1B31] = 1;
   saved.cellPanels[41].caption = "Q";
-  ASSERT_TRUE(WriteImageFile(saved, folder.filePath("default.bin").toStdString()));
+  writeFile("default.bin", FormatImageFile(saved));
   ASSERT_TRUE(WriteConfigFile(saved, folder.filePath("default.qvx").toStdString()));
   int dialogs = 0;
   app = std::make_unique<JixApplication>();

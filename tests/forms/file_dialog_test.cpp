@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "model/ui_seams.h"
+#include "platform/file_dialog.h"
+#include "platform/qt_seams.h"
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// What came of a user's two tries in the dialog: a name first, then, should
+// a message come up and the dialog stay open, a second name.
+struct Typed {
+  QString message;  // empty when none came up
+  bool stillOpen = false;
+};
+
+Typed ChooseTwice(const QString& first, const QString& second) {
+  Typed typed;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QTimer::singleShot(0, [&, dialog] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        typed.message = box->text();
+        box->accept();
+      }
+      QTimer::singleShot(0, [&, dialog] {
+        typed.stillOpen = dialog->isVisible();
+        if (!typed.stillOpen) return;
+        dialog->selectFile(second);
+        static_cast<QDialog*>(dialog)->accept();
+      });
+    });
+    dialog->selectFile(first);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  return typed;
+}
+
+// A name Windows-1252 cannot hold would be saved as "??.qvx" (or another
+// file be opened), and one with a control character would make a first line
+// that does not read as a configuration file again: the dialog says so and
+// stays open for another name.
+TEST(ToolFileDialog, RefusesNamesOutsideTheCodePage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromUtf8("測試")));
+  WriteFile(dir.filePath(QString::fromUtf8("测试.qvx")), "x");
+  WriteFile(dir.filePath(QString::fromUtf8("測試/Kasse.qvx")), "x");
+  WriteFile(dir.filePath(QString::fromUtf8("Käse.qvx")), "x");
+  UiSeams ui;
+  InstallQtSeams(ui);
+  const struct {
+    bool save;
+    const char* name;  // UTF-8, in the folder
+  } cases[] = {
+      {true, "测试.qvx"},  {true, "测试"},        {true, "測試/Kasse.qvx"}, {true, "tab\there.qvx"},
+      {false, "测试.qvx"}, {false, "測試/Kasse.qvx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.save ? "save " : "open ") + c.name);
+    const QString refused = dir.filePath(QString::fromUtf8(c.name));
+    const QString kept = dir.filePath(QString::fromUtf8("Käse.qvx"));
+    Typed typed = ChooseTwice(refused, kept);
+    const auto chosen = c.save ? ui.saveFile("QVX-Datei (*.qvx)", dir.path().toStdString(), "")
+                               : ui.openFile("QVX-Datei (*.qvx)", dir.path().toStdString());
+    EXPECT_TRUE(typed.stillOpen);
+    EXPECT_TRUE(typed.message.contains(QString::fromUtf8(c.name).section('/', 0, 0))) << typed.message.toStdString();
+    EXPECT_TRUE(typed.message.contains("cannot keep in file names"));
+    // The second name, in Windows-1252 ("\xe4" is the a with dots).
+    EXPECT_EQ(chosen, std::optional<std::string>(dir.path().toStdString() + "/K\xe4se.qvx"));
+  }
+}
+
+TEST(ToolFileDialog, NamesOfTheCodePagePassUnchanged) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  UiSeams ui;
+  InstallQtSeams(ui);
+  const QString name = dir.filePath(QString::fromUtf8("Büro €5.qvx"));
+  Typed typed = ChooseTwice(name, name);
+  const auto chosen = ui.saveFile("QVX-Datei (*.qvx)", dir.path().toStdString(), "");
+  EXPECT_TRUE(typed.message.isEmpty());
+  EXPECT_EQ(chosen, std::optional<std::string>(dir.path().toStdString() + "/B\xfcro \x80" "5.qvx"));
+}
+
+// The dialog learns a file's type from its name alone. Qt's own provider
+// reads the first bytes, which under /proc (kmsg) waits for ever on the
+// window's thread; a picture under a configuration's name tells them apart.
+TEST(ToolFileDialog, TypesComeFromNamesNotContents) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0", 33);
+  for (const char* name : {"picture.qvx", "picture"}) WriteFile(dir.filePath(name), png);
+  ToolFileDialog dialog(nullptr, QFileDialog::AcceptOpen, "QVX-Datei (*.qvx)", dir.path());
+  QAbstractFileIconProvider* icons = dialog.iconProvider();
+  ASSERT_NE(icons, nullptr);
+  for (const char* name : {"picture.qvx", "picture"}) {
+    SCOPED_TRACE(name);
+    const QFileInfo info(dir.filePath(name));
+    // The fixture shows the difference: sniffing finds the picture.
+    EXPECT_TRUE(QFileIconProvider().type(info).contains("PNG"));
+    EXPECT_FALSE(icons->type(info).contains("PNG")) << icons->type(info).toStdString();
+  }
+  EXPECT_EQ(icons->type(QFileInfo(dir.path())), "Folder");
+}
+
+}  // namespace
