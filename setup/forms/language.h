@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
+#include <string>
+
+#include "language/language_sections.h"
 
 struct SetupState;
 struct Forms;
@@ -15,6 +19,9 @@ class TForm13 : public QWidget {
 
  private:
   void LoadLanguageFile();
+  // The form a section retexts.
+  QWidget* FormOf(LanguageSection section) const;
+  void ApplyFormText(LanguageSection section, std::size_t index, const std::string& text);
 
   SetupState& state;
   Forms& forms;
