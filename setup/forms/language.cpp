@@ -25,7 +25,7 @@ TForm13::TForm13(SetupState& state, Forms& forms) : state(state), forms(forms) {
   LoadLanguageFile();
 }
 
-QWidget* TForm13::FormOf(LanguageSection section) const {
+QWidget* LanguageFormOf(const Forms& forms, LanguageSection section) {
   switch (section) {
     case LanguageSection::Form1Texts: return forms.Form1;
     case LanguageSection::Form2Texts: return forms.Form2;
@@ -44,7 +44,7 @@ QWidget* TForm13::FormOf(LanguageSection section) const {
 }
 
 void TForm13::ApplyFormText(LanguageSection section, std::size_t index, const std::string& text) {
-  QWidget* form = FormOf(section);
+  QWidget* form = LanguageFormOf(forms, section);
   if (!form) return;
   ::ApplyFormText(*form, state, section, index, text);
   // The main window redraws the interface group's title from the model's

@@ -19,10 +19,12 @@ class TForm13 : public QWidget {
 
  private:
   void LoadLanguageFile();
-  // The form a section retexts.
-  QWidget* FormOf(LanguageSection section) const;
   void ApplyFormText(LanguageSection section, std::size_t index, const std::string& text);
 
   SetupState& state;
   Forms& forms;
 };
+
+// The form a section of the language file retexts; null for the message
+// sections and for a form not created yet.
+QWidget* LanguageFormOf(const Forms& forms, LanguageSection section);
