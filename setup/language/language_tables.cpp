@@ -106,8 +106,8 @@ constexpr std::array<Row, 22> kForm12{
     Label("Label5"),         Label("Label6"),         Label("Label7"),
     Label("Label8"),         CheckBox("CheckBox1"),   CheckBox("CheckBox2"),
     Radio("FlatRadioButton1"), Radio("FlatRadioButton2"),
-    Button("AKT1"), Button("AKT2"), Button("AKT3"), Button("AKT4"),
-    Button("AKT5"), Button("AKT6"), Button("AKT7"), Button("AKT8"),
+    Radio("AKT1"),  Radio("AKT2"),  Radio("AKT3"),  Radio("AKT4"),
+    Radio("AKT5"),  Radio("AKT6"),  Radio("AKT7"),  Radio("AKT8"),
 };
 
 constexpr std::array<Row, 18> kForm14{

@@ -243,9 +243,13 @@ TEST_F(LanguageApply, GermanFileChangesNoBuiltInText) {
 TEST_F(LanguageApply, EnglishFileLeavesNoGermanTextOnANamedControl) {
   startWith(ShippedFile("english"));
   // Texts that read the same in both languages.
-  const std::set<std::string> same{kMainWindowCaption, "Handshake : ", "s", "IP :", "Port :", "&VQ   ", "VQ - Info", "&QVX Interface",
-                                   "&POS         ", "&System", "&Firmware", "RS232", "1 : 1",
-                                   "Offset", "X :", "Y :", "OK"};
+  const std::set<std::string> same{
+      kMainWindowCaption, "Handshake : ", "s", "IP :", "Port :", "&VQ   ", "VQ - Info",
+      "&QVX Interface", "&POS         ", "&System", "&Firmware", "RS232", "Offset", "X :", "Y :",
+      "OK", "Handshake", "Port", "IP", "POS", "Extended", "Enable", "POS Extended", "Chroma",
+      "Luma", "Privacy Zone", " Scrambler ", "Timer", "Start", "Stop", "Fr", "Sa", "Mo",
+      "none\nRTS/CTS\n", "8 none\n7 odd\n7 even\n8 odd\n8 even\n"};
+  std::set<std::string> seen;
   const Snapshot now = snapshot();
   for (LanguageSection section : FormSections()) {
     if (!WindowBuilt(section)) continue;
@@ -253,11 +257,12 @@ TEST_F(LanguageApply, EnglishFileLeavesNoGermanTextOnANamedControl) {
     for (const auto& row : FormTextTable(section)) {
       if (!row || row->kind == TargetKind::Filter) continue;
       QObject* control = FindLanguageTarget(form, *row);
+      ASSERT_NE(control, nullptr) << SectionName(section) << " " << row->name;
       const std::string key = row->kind == TargetKind::FormCaption
                                   ? form.objectName().toStdString()
                                   : form.objectName().toStdString() + "/" + row->name + "/" +
                                         control->metaObject()->className();
-      if (same.count(builtIn.at(key))) continue;
+      if (same.count(builtIn.at(key)) || !seen.insert(key).second) continue;
       EXPECT_NE(now.at(key), builtIn.at(key)) << key;
     }
   }
