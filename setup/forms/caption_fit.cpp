@@ -72,5 +72,5 @@ void FitCaption(QWidget& control) {
   if (Fits(control)) return;
   WidenIntoFreeSpace(control);
   if (!qobject_cast<QGroupBox*>(&control)) ShrinkFont(control);
-  if (!Fits(control)) control.setToolTip(Qt::convertFromPlainText(ShownText(control)));
+  if (!Fits(control)) control.setToolTip(Qt::convertFromPlainText(ShownText(control), Qt::WhiteSpaceNormal));
 }
