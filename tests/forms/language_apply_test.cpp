@@ -60,6 +60,7 @@ class LanguageApply : public AppFixture {
   void startWith(const std::string& bytes) {
     start();
     builtIn = snapshot();
+    builtInFontSizes = fontSizes();
     app.reset();
     messages.clear();
     writeFile("language.txt", bytes);
@@ -75,13 +76,28 @@ class LanguageApply : public AppFixture {
       for (const QObject* child : form.findChildren<QObject*>()) {
         // Qt names the parts it makes on demand, such as a list's popup.
         if (child->objectName().isEmpty() || child->objectName().startsWith("qt_")) continue;
-        texts[name + "/" + child->objectName().toStdString() + "/" + child->metaObject()->className()] =
-            TextOf(child);
+        texts[key(form, *child)] = TextOf(child);
       }
     }
     for (const char* dialog : {"OpenDialog1", "OpenDialog3", "OpenDialog4", "SaveDialog1"})
       texts[dialog] = *FindDialogFilter(app->state, dialog);
     return texts;
+  }
+
+  // The point size of every named widget, by the snapshot's keys.
+  std::map<std::string, qreal> fontSizes() {
+    std::map<std::string, qreal> sizes;
+    for (LanguageSection section : FormSections()) {
+      QWidget& form = *LanguageFormOf(app->forms, section);
+      for (const QWidget* child : form.findChildren<QWidget*>())
+        sizes[key(form, *child)] = child->font().pointSizeF();
+    }
+    return sizes;
+  }
+
+  static std::string key(const QWidget& form, const QObject& child) {
+    return form.objectName().toStdString() + "/" + child.objectName().toStdString() + "/" +
+           child.metaObject()->className();
   }
 
   std::string shown(LanguageSection section, std::size_t index) {
@@ -103,6 +119,7 @@ class LanguageApply : public AppFixture {
   }
 
   Snapshot builtIn;
+  std::map<std::string, qreal> builtInFontSizes;
 };
 
 struct EdgeCase {
@@ -216,6 +233,8 @@ TEST_P(ShippedLanguage, EveryNamedControlShowsItsEntry) {
       QObject* found = FindLanguageTarget(form, target);
       if (auto* control = qobject_cast<QWidget*>(found); control && control != &form && !qobject_cast<QMenu*>(found)) {
         EXPECT_TRUE(control->toolTip().isEmpty()) << target.name << " does not fit its text";
+        EXPECT_EQ(control->font().pointSizeF(), builtInFontSizes.at(key(form, *control)))
+            << target.name << " needed a smaller font";
         EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
             << target.name << " runs past its parent";
       }
@@ -258,12 +277,10 @@ TEST_F(LanguageApply, EnglishFileLeavesNoGermanTextOnANamedControl) {
       if (!row || row->kind == TargetKind::Filter) continue;
       QObject* control = FindLanguageTarget(form, *row);
       ASSERT_NE(control, nullptr) << SectionName(section) << " " << row->name;
-      const std::string key = row->kind == TargetKind::FormCaption
-                                  ? form.objectName().toStdString()
-                                  : form.objectName().toStdString() + "/" + row->name + "/" +
-                                        control->metaObject()->className();
-      if (same.count(builtIn.at(key)) || !seen.insert(key).second) continue;
-      EXPECT_NE(now.at(key), builtIn.at(key)) << key;
+      const std::string shownKey =
+          row->kind == TargetKind::FormCaption ? form.objectName().toStdString() : key(form, *control);
+      if (same.count(builtIn.at(shownKey)) || !seen.insert(shownKey).second) continue;
+      EXPECT_NE(now.at(shownKey), builtIn.at(shownKey)) << shownKey;
     }
   }
 }
