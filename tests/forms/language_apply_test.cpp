@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -322,5 +324,62 @@ TEST_F(LanguageApply, ShortListShowsNoSelectionAndAcceptKeepsTheStoredValue) {
   EXPECT_EQ(c.fieldConversion[2], 3);
   EXPECT_EQ(c.fieldType[2], 1);
 }
+
+}  // namespace
+
+namespace {
+
+// A section cut short inside a list's run, and a stored value beyond the
+// items it left: the dialog opened by `menu` shows no selection in `list`
+// and its "übernehmen" (`accept`) keeps the stored value.
+struct ShortListCase {
+  const char* name;
+  LanguageSection section;
+  std::size_t count;
+  const char* menu;
+  const char* list;
+  int items;
+  const char* accept;
+  std::function<void(SetupState&)> storeBeyondTheList;
+  std::function<void(const SetupState&)> expectKept;
+};
+
+const ShortListCase kShortListCases[] = {
+    {"InterfaceDataFormat", LanguageSection::Form5Texts, 4, "RS2322", "FlatComboBox2", 1,
+     "SpeedButton2", [](SetupState& s) { s.Config.dataFormatIndex = 3; },
+     [](const SetupState& s) { EXPECT_EQ(s.Config.dataFormatIndex, 3); }},
+    {"PointOfSaleColour", LanguageSection::Form9Texts, 23, "POS1", "FlatComboBox6", 1,
+     "SpeedButton2", [](SetupState& s) { s.PosSettings.colour = 5; },
+     [](const SetupState& s) { EXPECT_EQ(s.PosSettings.colour, 5); }},
+};
+
+class ShortListInADialog : public LanguageApply, public testing::WithParamInterface<ShortListCase> {};
+
+TEST_P(ShortListInADialog, ShowsNoSelectionAndKeepsTheStoredValue) {
+  const ShortListCase& c = GetParam();
+  if (!WindowBuilt(c.section)) GTEST_SKIP() << SectionName(c.section) << ": window still being built elsewhere";
+  const std::vector<std::string> texts = Numbered("S", 40);
+  startWith(FileWith({{c.section, std::vector<std::string>(texts.begin(), texts.begin() + c.count)}}));
+  form1().show();
+  c.storeBeyondTheList(app->state);
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown = true;
+    auto* list = dialog->findChild<QComboBox*>(c.list);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), c.items);
+    EXPECT_EQ(list->currentIndex(), -1);
+    if (auto* accept = dialog->findChild<QAbstractButton*>(c.accept)) accept->click();
+    if (dialog->isVisible()) dialog->reject();
+  });
+  form1().findChild<QAction*>(c.menu)->trigger();
+  EXPECT_TRUE(shown);
+  c.expectKept(app->state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ShortListInADialog, testing::ValuesIn(kShortListCases),
+                         [](const testing::TestParamInfo<ShortListCase>& info) { return info.param.name; });
 
 }  // namespace
