@@ -1,6 +1,7 @@
 #include "forms/language.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include "forms/datasend.h"
 #include "forms/felder.h"
