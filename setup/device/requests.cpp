@@ -1,6 +1,7 @@
 #include "device/device_link.h"
 #include "device/protocol_states.h"
 #include "device/service_files.h"
+#include "files/config_menu.h"
 #include "model/data_sets.h"
 #include "model/setup_state.h"
 
@@ -67,7 +68,7 @@ void DeviceLink::QVXUhrsetzen1Click() {
 
 void DeviceLink::Zeichensatzladen1Click() {
   if (ExchangeInProgress()) return;
-  const auto path = state_.ui.openFile("Zeichensatz (*.zsz)", state_.StartDirectory);
+  const auto path = state_.ui.openFile(QtNameFilter(state_.OpenDialog3Filter), state_.StartDirectory);
   if (!path || !LoadCharsetFile(*path, state_.CharsetBuffer)) return;
   if (!OpenPort(msgCharsetPortFailed)) return;
   state_.ReplyThreshold = kAwaitAcknowledgement;
@@ -81,7 +82,7 @@ void DeviceLink::Zeichensatzladen1Click() {
 
 void DeviceLink::Firmware1Click() {
   if (ExchangeInProgress()) return;
-  const auto path = state_.ui.openFile("Firmware (*.ldr)", state_.StartDirectory);
+  const auto path = state_.ui.openFile(QtNameFilter(state_.OpenDialog4Filter), state_.StartDirectory);
   if (!path || !LoadFirmwareFile(*path, state_.FirmwareBuffer)) return;
   if (!OpenPort(msgFirmwarePortFailed)) return;
   state_.ReplyThreshold = kAwaitAcknowledgement;

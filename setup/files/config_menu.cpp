@@ -30,8 +30,14 @@ std::string QtNameFilter(const std::string& filter) {
     for (char& ch : pattern)
       if (ch == ';') ch = ' ';
     if (!result.empty()) result += ";;";
-    const bool named = description.find('(') != std::string::npos || pattern.empty();
-    result += named ? description : description + " (" + pattern + ")";
+    // Qt filters by the last bracketed text of an entry, so the pattern goes
+    // there unless the description already ends with it; a translated
+    // description with brackets of its own then still filters by the pattern.
+    const std::string bracketed = "(" + pattern + ")";
+    const bool endsWithPattern = description.size() >= bracketed.size() &&
+                                 description.compare(description.size() - bracketed.size(),
+                                                     bracketed.size(), bracketed) == 0;
+    result += endsWithPattern || pattern.empty() ? description : description + " " + bracketed;
   }
   return result;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
+#include <string>
+
+#include "language/language_sections.h"
 
 struct SetupState;
 struct Forms;
@@ -15,7 +19,12 @@ class TForm13 : public QWidget {
 
  private:
   void LoadLanguageFile();
+  void ApplyFormText(LanguageSection section, std::size_t index, const std::string& text);
 
   SetupState& state;
   Forms& forms;
 };
+
+// The form a section of the language file retexts; null for the message
+// sections and for a form not created yet.
+QWidget* LanguageFormOf(const Forms& forms, LanguageSection section);

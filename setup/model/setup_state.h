@@ -27,10 +27,12 @@ struct SetupState {
   // file is opened; while it is 1 every save also writes the image file, as
   // long as an image is loaded (SavesWriteImageFile).
   int32_t Speichernunter1Tag = 0;
-  // Filters of OpenDialog1 and SaveDialog1 ("description|pattern" pairs);
-  // the language file may replace them.
+  // Filters of the file dialogs ("description|pattern" pairs): configuration
+  // open and save, character set, firmware. The language file may replace them.
   std::string OpenDialog1Filter = "QVX-Datei (*.qvx)|*.qvx";
   std::string SaveDialog1Filter = "QVX-Datei (*.qvx)|*.qvx";
+  std::string OpenDialog3Filter = "Zeichensatz (*.zsz)|*.zsz";
+  std::string OpenDialog4Filter = "Firmware (*.ldr)|*.ldr";
 
   // Screen grid and editor
   CellGrid cellPanels{};

@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// Keeps a caption that a language file made longer than its control readable:
+// the control first grows to the right into free space of its parent, then its
+// font shrinks down to a small size; what still does not fit is shown whole
+// in the control's tooltip. A caption that fits changes nothing.
+void FitCaption(QWidget& control);
