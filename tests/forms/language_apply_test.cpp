@@ -227,7 +227,6 @@ TEST_P(ShippedLanguage, EveryNamedControlShowsItsEntry) {
   ASSERT_TRUE(messages.empty());
   std::size_t checked = 0;
   for (LanguageSection section : FormSections()) {
-    if (!WindowBuilt(section)) continue;
     QWidget& form = *LanguageFormOf(app->forms, section);
     for (const auto& [index, text] : ExpectedTexts(section, reading)) {
       const LanguageTarget target = *FormTextTarget(section, index);
@@ -273,7 +272,6 @@ TEST_F(LanguageApply, EnglishFileLeavesNoGermanTextOnANamedControl) {
   std::set<std::string> seen;
   const Snapshot now = snapshot();
   for (LanguageSection section : FormSections()) {
-    if (!WindowBuilt(section)) continue;
     QWidget& form = *LanguageFormOf(app->forms, section);
     for (const auto& row : FormTextTable(section)) {
       if (!row || row->kind == TargetKind::Filter) continue;
@@ -357,7 +355,6 @@ class ShortListInADialog : public LanguageApply, public testing::WithParamInterf
 
 TEST_P(ShortListInADialog, ShowsNoSelectionAndKeepsTheStoredValue) {
   const ShortListCase& c = GetParam();
-  if (!WindowBuilt(c.section)) GTEST_SKIP() << SectionName(c.section) << ": window still being built elsewhere";
   const std::vector<std::string> texts = Numbered("S", 40);
   startWith(FileWith({{c.section, std::vector<std::string>(texts.begin(), texts.begin() + c.count)}}));
   form1().show();

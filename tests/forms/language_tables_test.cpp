@@ -31,12 +31,6 @@ TEST_P(LanguageTableIntegrity, EveryRowFindsItsControlAndEachRunFillsItsWholeLis
                            : FindLanguageTarget(*form, target) != nullptr;
     if (!found) missing.push_back(std::to_string(i) + " " + target.name);
   }
-  if (!WindowBuilt(section)) {
-    if (missing.empty())
-      FAIL() << SectionName(section) << ": the window has its controls now; take it off "
-             << "kWindowsNotYetBuilt in language_targets.h";
-    GTEST_SKIP() << SectionName(section) << ": window still being built elsewhere";
-  }
   for (const std::string& row : missing) ADD_FAILURE() << SectionName(section) << " index " << row;
 
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -62,7 +56,6 @@ class LanguageTableNames : public AppFixture {};
 TEST_F(LanguageTableNames, AreUniqueOnTheirForms) {
   start();
   for (LanguageSection section : FormSections()) {
-    if (!WindowBuilt(section)) continue;
     QWidget& form = *LanguageFormOf(app->forms, section);
     for (const auto& row : FormTextTable(section)) {
       if (!row || row->kind == TargetKind::Filter || row->kind == TargetKind::FormCaption) continue;

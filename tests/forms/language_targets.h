@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <set>
 #include <string>
 
 #include "forms/forms.h"
@@ -15,18 +14,6 @@
 #include "language/language_tables.h"
 #include "model/setup_state.h"
 #include "platform/text_codec.h"
-
-// Windows that other branches are still building: in this tree they are empty,
-// so their tables cannot be checked yet and the tests pass them over. Take a
-// window off this list as soon as it has its controls; the integrity test
-// fails while a built window is still listed.
-inline const std::set<LanguageSection> kWindowsNotYetBuilt = {
-    LanguageSection::Form4Texts,  LanguageSection::Form5Texts,  LanguageSection::Form8Texts,
-    LanguageSection::Form9Texts,  LanguageSection::Form10Texts, LanguageSection::Form11Texts,
-    LanguageSection::Form12Texts, LanguageSection::Form14Texts,
-};
-
-inline bool WindowBuilt(LanguageSection section) { return !kWindowsNotYetBuilt.count(section); }
 
 // The form sections, in file order.
 inline std::vector<LanguageSection> FormSections() {
