@@ -165,9 +165,9 @@ void TForm1::buildStatusGroups() {
   Label24 = MakeLabel(GroupBox4, "Label24", "Daten : ", QRect(8, y, 54, 14));
   Label25 = MakeLabel(GroupBox4, "Label25", "3", QRect(62, y, 26, 14), "blue");
   Label26 = MakeLabel(GroupBox4, "Label26", "s", QRect(88, y, 10, 14));
-  Label27 = MakeLabel(GroupBox4, "Label27", "Relais :", QRect(102, y, 56, 14));
-  Label28 = MakeLabel(GroupBox4, "Label28", "3", QRect(158, y, 26, 14), "blue");
-  Label29 = MakeLabel(GroupBox4, "Label29", "s", QRect(184, y, 10, 14));
+  Label27 = MakeLabel(GroupBox4, "Label27", "Relais :", QRect(100, y, 56, 14));
+  Label28 = MakeLabel(GroupBox4, "Label28", "3", QRect(160, y, 26, 14), "blue");
+  Label29 = MakeLabel(GroupBox4, "Label29", "s", QRect(186, y, 10, 14));
 }
 
 void TForm1::buildMenu() {
