@@ -161,12 +161,13 @@ void TForm1::buildStatusGroups() {
   Label34 = MakeLabel(GroupBox3, "Label34", "0", QRect(618, y, 36, 14), "green");
 
   GroupBox4 = MakeGroup(Client, "GroupBox4", " Haltezeiten ", QRect(680, 528, 201, 49));
-  Label24 = MakeLabel(GroupBox4, "Label24", "Daten : ", QRect(8, y, 56, 14));
-  Label25 = MakeLabel(GroupBox4, "Label25", "3", QRect(64, y, 20, 14), "blue");
-  Label26 = MakeLabel(GroupBox4, "Label26", "s", QRect(84, y, 10, 14));
-  Label27 = MakeLabel(GroupBox4, "Label27", "Relais :", QRect(104, y, 56, 14));
-  Label28 = MakeLabel(GroupBox4, "Label28", "3", QRect(160, y, 20, 14), "blue");
-  Label29 = MakeLabel(GroupBox4, "Label29", "s", QRect(180, y, 10, 14));
+  // Each value has room for 255 and a blank before its unit.
+  Label24 = MakeLabel(GroupBox4, "Label24", "Daten : ", QRect(8, y, 54, 14));
+  Label25 = MakeLabel(GroupBox4, "Label25", "3", QRect(62, y, 26, 14), "blue");
+  Label26 = MakeLabel(GroupBox4, "Label26", "s", QRect(88, y, 10, 14));
+  Label27 = MakeLabel(GroupBox4, "Label27", "Relais :", QRect(100, y, 56, 14));
+  Label28 = MakeLabel(GroupBox4, "Label28", "3", QRect(160, y, 26, 14), "blue");
+  Label29 = MakeLabel(GroupBox4, "Label29", "s", QRect(186, y, 10, 14));
 }
 
 void TForm1::buildMenu() {

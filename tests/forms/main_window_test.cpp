@@ -117,6 +117,48 @@ TEST_F(MainWindow, StatusLabelsCarryTheirNames) {
     EXPECT_EQ(form1().findChild<QLabel*>(name)->parentWidget(), form1().GroupBox4) << name;
 }
 
+namespace {
+
+// The width a text takes on a screen of 96 dots per inch, the common desktop
+// setting: the offscreen platform draws at a lower one, where a cut-off text
+// would still seem to fit.
+int DesktopWidth(const QLabel* label, const QString& text) {
+  QFont font = label->font();
+  font.setPixelSize(qRound(font.pointSizeF() * 96 / 72));
+  return QFontMetrics(font).horizontalAdvance(text);
+}
+
+}  // namespace
+
+// The widest value each label can get shows whole and keeps a blank's width
+// from the label after it, and no label runs into another or out of its group.
+TEST_F(MainWindow, StatusLabelsShowTheirWidestValuesWhole) {
+  start();
+  TForm1& w = form1();
+  w.show();
+  const std::pair<QLabel*, QString> widest[] = {
+      {w.Label25, "255"}, {w.Label28, "255"}, {w.Label32, "255.255.255.255"}, {w.Label34, "9999"},
+      {w.Label23, "115200"}, {w.Label19, "RTS/CTS"}, {w.Label21, "8 even"},
+  };
+  for (const auto& [label, text] : widest) {
+    label->setText(text);
+    EXPECT_GE(label->width(), DesktopWidth(label, text + ' ')) << label->objectName().toStdString();
+  }
+  for (QGroupBox* group : {w.GroupBox3, w.GroupBox4}) {
+    const QList<QLabel*> labels = group->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+      const QString name = label->objectName();
+      EXPECT_TRUE(group->rect().adjusted(1, 1, -1, -1).contains(label->geometry())) << name.toStdString();
+      EXPECT_GE(label->width(), DesktopWidth(label, label->text())) << name.toStdString();
+      for (QLabel* other : labels) {
+        if (other == label) continue;
+        EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+            << name.toStdString() << " " << other->objectName().toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(MainWindow, MenuBarHoldsEveryItemInOrder) {
   start();
   struct Entry {

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+
+#include "forms/form_controls.h"
+
+// The edits' typing limit: a text set from code shows whole, the user can
+// shorten it or take out what the edit would not admit, but never type or
+// paste past the limit or add a character it does not admit.
+namespace {
+
+struct Step {
+  const char* keys;  // typed one by one; '<' is Backspace
+  const char* shows;
+};
+
+struct Case {
+  const char* name;
+  int limit;
+  bool refuseX;  // the edit does not admit 'x'
+  const char* stored;
+  std::vector<Step> steps;
+};
+
+void Type(QLineEdit* edit, const char* keys) {
+  for (const char* k = keys; *k; ++k) {
+    if (*k == '<')
+      QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+      QTest::keyClicks(edit, QString(QChar(*k)));
+  }
+}
+
+TEST(TypedLimit, LimitsWhatIsTypedNotWhatIsShown) {
+  const Case cases[] = {
+      {"typing stops at the limit", 3, false, "", {{"1234", "123"}, {"<9", "129"}}},
+      {"a longer stored text can only shrink", 3, false, "12345",
+       {{"<", "1234"}, {"7", "1234"}, {"<<", "12"}, {"78", "127"}}},
+      {"an inadmissible stored character can stay or go, not be added", 10, true, "axb",
+       {{"<", "ax"}, {"c", "axc"}, {"x", "axc"}, {"<<", "a"}, {"x", "a"}}},
+  };
+  for (const Case& c : cases) {
+    QWidget parent;
+    std::function<bool(QChar)> admit;
+    if (c.refuseX) admit = [](QChar ch) { return ch != 'x'; };
+    QLineEdit* edit = MakeEdit(&parent, "Edit", c.limit, {0, 0, 100, 20}, admit);
+    edit->setText(c.stored);
+    EXPECT_EQ(edit->text().toStdString(), c.stored) << c.name;
+    edit->end(false);
+    for (const Step& step : c.steps) {
+      Type(edit, step.keys);
+      EXPECT_EQ(edit->text().toStdString(), step.shows) << c.name << ", after " << step.keys;
+    }
+  }
+}
+
+// Each showing sets the text anew: what the user typed before does not
+// decide what may be typed now.
+TEST(TypedLimit, EveryTextSetFromCodeStartsAfresh) {
+  QWidget parent;
+  QLineEdit* edit = MakeEdit(&parent, "Edit", 3, {0, 0, 100, 20});
+  edit->setText("1000");
+  edit->end(false);
+  Type(edit, "<");
+  edit->setText("12");
+  edit->end(false);
+  Type(edit, "34");
+  EXPECT_EQ(edit->text().toStdString(), "123");
+  edit->setText("98765");
+  EXPECT_EQ(edit->text().toStdString(), "98765");
+}
+
+}  // namespace
