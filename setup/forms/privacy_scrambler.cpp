@@ -104,11 +104,9 @@ void TForm14::showScramblerControls(const ScramblerControls& controls) {
 }
 
 void TForm14::CollectScramblerSettings() {
-  ::CollectScramblerSettings(scramblerControls(), state.privacy.shownScrambler, state.privacy.ScramblerBlock);
+  ::CollectScramblerSettings(scramblerControls(), state.privacy.ScramblerBlock);
 }
 
 void TForm14::ShowScramblerSettings() {
-  const ScramblerControls controls = ::ShowScramblerSettings(state.privacy.ScramblerBlock, scramblerControls());
-  showScramblerControls(controls);
-  state.privacy.shownScrambler = controls;
+  showScramblerControls(::ShowScramblerSettings(state.privacy.ScramblerBlock, scramblerControls()));
 }
