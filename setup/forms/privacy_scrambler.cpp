@@ -103,7 +103,11 @@ void TForm14::showScramblerControls(const ScramblerControls& controls) {
   }
 }
 
+// The buttons take no focus, so an edit may still hold a time that was never
+// finished; it goes back to its last accepted text, which is what is sent.
 void TForm14::CollectScramblerSettings() {
+  checkTimeEdit(MaskEdit3);
+  checkTimeEdit(MaskEdit4);
   ::CollectScramblerSettings(scramblerControls(), state.privacy.ScramblerBlock);
 }
 

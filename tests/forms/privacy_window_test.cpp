@@ -213,12 +213,15 @@ TEST_F(PrivacyWindow, ATypedTimeOutsideTheDayIsNotKept) {
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(edit->displayText(), "23:59");
 
-  // Even when the edit is left without finishing (a button that takes no focus):
-  data().ScramblerBlock = {2, 23, 59, 0, 0, 0, 0, 0};
-  edit->setText("24:00");
+  // Even when the edit is left without finishing (a button that takes no
+  // focus): nothing of it is sent, and the edit shows the time that is.
+  data().ScramblerBlock = {2, 0, 0, 0, 0, 0, 0, 0};
+  edit->selectAll();
+  QTest::keyClicks(edit, "2400");
   form().CollectScramblerSettings();
   EXPECT_EQ(data().ScramblerBlock[1], 23);
   EXPECT_EQ(data().ScramblerBlock[2], 59);
+  EXPECT_EQ(edit->displayText(), "23:59");
 }
 
 TEST_F(PrivacyWindow, AReadShowsTheBlockAndAnUnknownModeLeavesTheButtons) {
