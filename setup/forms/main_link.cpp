@@ -1,10 +1,12 @@
 #include "forms/main_link.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWindow>
 
 #include "device/model_memory_codec.h"
 #include "device/protocol_states.h"
@@ -26,9 +28,16 @@ class MainLink::Progress : public ProgressWindow {
     form_.setWindowTitle(FromAnsi(caption));
     showModeless(max, position);
   }
+  // Shown over the modal window it was started from (the privacy window
+  // stays on top of the others and would hide it).
   void showModeless(int max, int position) override {
     form_.ProgressBar1->setMaximum(max);
     form_.ProgressBar1->setValue(position);
+    if (!form_.isVisible()) {
+      QWidget* modal = QApplication::activeModalWidget();
+      form_.winId();
+      form_.windowHandle()->setTransientParent(modal ? modal->windowHandle() : nullptr);
+    }
     form_.show();
   }
   void setPosition(int position) override { form_.ProgressBar1->setValue(position); }

@@ -103,12 +103,14 @@ void TForm14::showScramblerControls(const ScramblerControls& controls) {
   }
 }
 
+// The buttons take no focus, so an edit may still hold a time that was never
+// finished; it goes back to its last accepted text, which is what is sent.
 void TForm14::CollectScramblerSettings() {
-  ::CollectScramblerSettings(scramblerControls(), state.privacy.shownScrambler, state.privacy.ScramblerBlock);
+  checkTimeEdit(MaskEdit3);
+  checkTimeEdit(MaskEdit4);
+  ::CollectScramblerSettings(scramblerControls(), state.privacy.ScramblerBlock);
 }
 
 void TForm14::ShowScramblerSettings() {
-  const ScramblerControls controls = ::ShowScramblerSettings(state.privacy.ScramblerBlock, scramblerControls());
-  showScramblerControls(controls);
-  state.privacy.shownScrambler = controls;
+  showScramblerControls(::ShowScramblerSettings(state.privacy.ScramblerBlock, scramblerControls()));
 }

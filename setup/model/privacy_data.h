@@ -15,7 +15,4 @@ struct PrivacyData {
   ScanPictureBuffer ScanPicture{};
   ChromaPlaneBuffer ChromaPlane{};
   ScramblerBlockBuffer ScramblerBlock{};
-  // The scrambler controls as the last read showed them (the form's defaults
-  // before the first): a time the user has not changed since is carried.
-  ScramblerControls shownScrambler{};
 };

@@ -17,8 +17,8 @@ void TwoDigits(std::string& out, uint8_t value) {
   out += static_cast<char>('0' + shown % 10);
 }
 
-void CollectTime(std::string_view text, std::string_view shown, ScramblerBlockBuffer& block, std::size_t at) {
-  if (text == shown) return;
+void CollectTime(std::string_view text, ScramblerBlockBuffer& block, std::size_t at) {
+  if (text == ClockText(block[at], block[at + 1])) return;
   const auto time = ParseClockText(text);
   if (!time) return;
   block[at] = static_cast<uint8_t>(time->hour);
@@ -50,15 +50,14 @@ std::string ClockText(uint8_t hour, uint8_t minute) {
   return text;
 }
 
-void CollectScramblerSettings(const ScramblerControls& controls, const ScramblerControls& shown,
-                              ScramblerBlockBuffer& block) {
+void CollectScramblerSettings(const ScramblerControls& controls, ScramblerBlockBuffer& block) {
   block[kMode] = controls.checkedMode;
   uint8_t days = 0;
   for (int d = 0; d < kWeekdays; ++d)
     if (controls.weekdays[d]) days |= static_cast<uint8_t>(1 << kWeekdayBit[d]);
   block[kWeekdayMask] = days;
-  CollectTime(controls.startTime, shown.startTime, block, kStartHour);
-  CollectTime(controls.stopTime, shown.stopTime, block, kStopHour);
+  CollectTime(controls.startTime, block, kStartHour);
+  CollectTime(controls.stopTime, block, kStopHour);
 }
 
 ScramblerControls ShowScramblerSettings(const ScramblerBlockBuffer& block, const ScramblerControls& current) {

@@ -41,12 +41,11 @@ std::optional<ClockTime> ParseClockText(std::string_view text);
 // and shows as 99; it is carried through unless the user edits it.
 std::string ClockText(uint8_t hour, uint8_t minute);
 
-// Mode, weekdays and times into the block. A time is taken from its edit only
-// when the user changed the text that the last read showed (`shown`) and it is
-// a real time of day; otherwise its two bytes stay as they are, so a value the
-// edit cannot show goes back to the unit unchanged. Bytes 3 and 6 are carried.
-void CollectScramblerSettings(const ScramblerControls& controls, const ScramblerControls& shown,
-                              ScramblerBlockBuffer& block);
+// Mode, weekdays and times into the block. A time whose edit still shows the
+// block's two bytes (ClockText) leaves them as they are, so a value the edit
+// cannot show goes back to the unit unchanged; any other text is taken when it
+// is a real time of day. Bytes 3 and 6 are carried.
+void CollectScramblerSettings(const ScramblerControls& controls, ScramblerBlockBuffer& block);
 
 // The block as the controls show it. A mode other than 0, 1 and 2 leaves
 // `current`'s mode button checked.

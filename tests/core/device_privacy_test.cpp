@@ -139,6 +139,33 @@ TEST_F(PrivacyFixture, PictureScanAsksForEachLineAndCountsItsCaption) {
   EXPECT_TRUE(rig.messages.empty());
 }
 
+// "write" fills neither the scrambler block nor the zone bytes then.
+TEST_F(PrivacyFixture, APortThatWillNotOpenStartsNoPrivacyExchange) {
+  const struct {
+    const char* name;
+    void (DeviceLink::*request)();
+  } cases[] = {
+      {"write", &DeviceLink::StartZoneWrite},
+      {"read", &DeviceLink::StartZoneRead},
+      {"scan", &DeviceLink::StartPictureScan},
+  };
+  rig.port.failOpen = true;
+  rig.state.ProtocolState = 42;
+  rig.state.ReplyThreshold = 5;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rig.messages.clear();
+    (rig.link.get()->*c.request)();
+    EXPECT_EQ(rig.messages, std::vector<std::string>{rig.Msg(msgPortFailed)});
+    EXPECT_TRUE(rig.port.sent.empty());
+    EXPECT_EQ(collects, 0);
+    EXPECT_EQ(rig.state.ProtocolState, 42);
+    EXPECT_EQ(rig.state.ReplyThreshold, 5);
+    EXPECT_FALSE(rig.timer1.active);
+    EXPECT_EQ(rig.progress.shows, 0);
+  }
+}
+
 TEST_F(PrivacyFixture, VideoBlockIsBuiltWhenTheUnitAcknowledges) {
   rig.state.TransmitBuffer.fill(0x99);
   rig.link->SendVideoSettings();

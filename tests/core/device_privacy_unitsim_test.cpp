@@ -25,7 +25,7 @@ struct PrivacySim : ::testing::Test {
     rig.port.onSent = [this](const Bytes& bytes) { unit.receive(bytes, rig.time.now); };
     unit.onSend([this](std::span<const uint8_t> bytes) { wire.insert(wire.end(), bytes.begin(), bytes.end()); });
     rig.hooks.collectZonesForWrite = [this] {
-      CollectScramblerSettings(controls, tool->shownScrambler, tool->ScramblerBlock);
+      CollectScramblerSettings(controls, tool->ScramblerBlock);
       PackZoneBits(tool->ZoneGrid, tool->ZoneBits);
     };
     rig.hooks.zoneBits = [this] { return std::span<const uint8_t>(tool->ZoneBits); };

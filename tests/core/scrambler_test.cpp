@@ -36,7 +36,7 @@ TEST(ScramblerCollect, BlocksFromTheControls) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Block block = c.before;
-    CollectScramblerSettings(c.controls, kFormDefaults, block);
+    CollectScramblerSettings(c.controls, block);
     EXPECT_EQ(block, c.expected);
   }
 }
@@ -45,7 +45,7 @@ TEST(ScramblerCollect, TimesOutsideTheDayAreNotSent) {
   for (const char* typed : {"24:00", "99:99", "12:60", " 7:75"}) {
     SCOPED_TRACE(typed);
     Block block{2, 6, 15, 0, 18, 45, 0, 0};
-    CollectScramblerSettings(Controls(2, typed, "18:45", {}), Controls(2, "06:15", "18:45", {}), block);
+    CollectScramblerSettings(Controls(2, typed, "18:45", {}), block);
     EXPECT_EQ(block[1], 6);
     EXPECT_EQ(block[2], 15);
   }
@@ -78,14 +78,31 @@ TEST(ScramblerRoundTrip, ValuesAboveNinetyNineAreCarriedUntilEdited) {
   EXPECT_EQ(shown.stopTime, "25:61");
 
   Block untouched = received;
-  CollectScramblerSettings(shown, shown, untouched);
+  CollectScramblerSettings(shown, untouched);
   EXPECT_EQ(untouched, received);
 
   ScramblerControls edited = shown;
   edited.startTime = "07:45";
   Block block = received;
-  CollectScramblerSettings(edited, shown, block);
+  CollectScramblerSettings(edited, block);
   EXPECT_EQ(block, (Block{2, 7, 45, 0x12, 25, 61, 0x34, 0x02}));
+}
+
+// Each "write" sends what the edits show: a time typed back to the one the
+// last read showed, after another was written in between, goes out too.
+TEST(ScramblerRoundTrip, EveryWriteSendsTheTimesTheEditsShow) {
+  const Block received{1, 8, 30, 0, 17, 5, 0, 0};
+  const ScramblerControls shown = ShowScramblerSettings(received, kFormDefaults);
+  Block block = received;
+
+  ScramblerControls edited = shown;
+  edited.startTime = "09:00";
+  CollectScramblerSettings(edited, block);
+  EXPECT_EQ(block[1], 9);
+  EXPECT_EQ(block[2], 0);
+
+  CollectScramblerSettings(shown, block);
+  EXPECT_EQ(block, received);
 }
 
 TEST(TimeText, PiecesAndClockTexts) {

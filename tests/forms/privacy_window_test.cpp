@@ -4,17 +4,21 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app_fixture.h"
 #include "forms/forms.h"
 #include "forms/privacy.h"
+#include "forms/progress.h"
 #include "forms/zone_view.h"
 #include "model/setup_state.h"
+#include "platform/message_box.h"
 #include "pty.h"
 #include "scoped_env.h"
 
@@ -213,12 +217,15 @@ TEST_F(PrivacyWindow, ATypedTimeOutsideTheDayIsNotKept) {
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(edit->displayText(), "23:59");
 
-  // Even when the edit is left without finishing (a button that takes no focus):
-  data().ScramblerBlock = {2, 23, 59, 0, 0, 0, 0, 0};
-  edit->setText("24:00");
+  // Even when the edit is left without finishing (a button that takes no
+  // focus): nothing of it is sent, and the edit shows the time that is.
+  data().ScramblerBlock = {2, 0, 0, 0, 0, 0, 0, 0};
+  edit->selectAll();
+  QTest::keyClicks(edit, "2400");
   form().CollectScramblerSettings();
   EXPECT_EQ(data().ScramblerBlock[1], 23);
   EXPECT_EQ(data().ScramblerBlock[2], 59);
+  EXPECT_EQ(edit->displayText(), "23:59");
 }
 
 TEST_F(PrivacyWindow, AReadShowsTheBlockAndAnUnknownModeLeavesTheButtons) {
@@ -286,6 +293,33 @@ TEST_F(PrivacyWindow, TheReadAfterAScanWaitsItsTurn) {
   PumpFor(400);
   sent = unit.read(15, 500);
   EXPECT_EQ(sent, Record("QVXSCRREADxxxx"));
+}
+
+// The window stays on top of the others: the scan's progress window and a
+// message box shown while it is open belong to it, or they would be out of
+// sight behind it (and the box would block every window).
+TEST_F(PrivacyWindow, TheProgressWindowAndMessagesShowOverIt) {
+  Pty unit;
+  ASSERT_TRUE(unit.ok());
+  ScopedEnv port("QVX_SERIAL_PORT", unit.path().c_str());
+  start();
+  QWindow* progressOwner = nullptr;
+  QWidget* boxOwner = nullptr;
+  QTimer::singleShot(0, [&] {
+    form().SpeedButton5Click();
+    progressOwner = app->forms.Form6->windowHandle()->transientParent();
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxOwner = box->parentWidget();
+        box->accept();
+      }
+    });
+    ShowPlainMessage(&form1(), QStringLiteral("over the privacy window"));
+    form().close();
+  });
+  form1().P1Click();
+  EXPECT_EQ(progressOwner, form().windowHandle());
+  EXPECT_EQ(boxOwner, &form());
 }
 
 }  // namespace
