@@ -113,6 +113,7 @@ class Port : public SerialPort {
     rx.erase(rx.begin(), rx.begin() + static_cast<std::ptrdiff_t>(n));
     return n;
   }
+  void discardInput() override { rx.clear(); }
   void arrive(const uint8_t* data, size_t count) { rx.insert(rx.end(), data, data + count); }
 
   bool active = false;

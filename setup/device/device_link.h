@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -62,6 +64,9 @@ class DeviceLink {
   void Timer1Timer();
   void Timer2Timer();
 
+  // Drops what waits, waits kDrainMs for bytes still under way and drops
+  // them too: nothing that arrives before a record has gone out is taken as
+  // its reply.
   void DrainReceiveBuffer();
   void NudgeMouseCursor();
 
@@ -70,19 +75,29 @@ class DeviceLink {
   // Windows that open files or start exchanges of their own ask it first.
   bool ExchangeInProgress() const;
 
-  SetupState& state() { return state_; }
-
  private:
+  // What sets one request apart at its start.
   struct RequestStart {
     const CommandRecord& record;
     int protocolState;
     int replyThreshold;
     MessageId portFailed;
-    bool startTimer = true;
-    bool countBlocks = true;
-    bool drain = true;
+    bool awaitsReply = true;   // starts Timer1; the fuse command awaits nothing
+    bool countsBlocks = true;  // block counter := 0
+    bool drains = true;        // waits kDrainMs; the others only drop what waits
+    int progressMax = 0;       // 0: no progress window
+    std::optional<MessageId> progressCaption{};  // none: the window keeps its caption
+    // Run before the port is opened and once it is; false calls the request off.
+    std::function<bool()> beforeOpen{};
+    std::function<bool()> onceOpen{};
   };
 
+  // Refused while an exchange runs. Opens the port (its message when that
+  // fails), sets the exchange's state, drops stale bytes, shows the progress
+  // window, and sends the record last.
+  void StartRequest(const RequestStart& start);
+  bool BuildProgramBuffers();
+  void DropReceivedBytes();
   // Opens the port; shows `portFailed` and returns false when it cannot.
   bool OpenPort(MessageId portFailed);
   void SendRecord(const CommandRecord& record);
@@ -109,8 +124,10 @@ class DeviceLink {
   MemoryCodec codec_;
   ExchangeHooks hooks_;
   // Held while the link waits with Timer1 off: the one-second wait at the end
-  // of a transfer, and the drain between the zone bits and the timer read.
+  // of a transfer, and the reply time-out's message.
   bool timerOffWaitRunning_ = false;
+  // Held while DrainReceiveBuffer waits: whatever arrives is dropped.
+  bool draining_ = false;
   // The read-back lands here and reaches the state's buffers only when the
   // last block has come, so an abandoned read-back leaves them as they were.
   DeviceImageBuffer readImage_{};

@@ -5,15 +5,13 @@
 #include "device/device_link.h"
 #include "device/protocol_states.h"
 #include "device/reply_formats.h"
+#include "device/transfer_blocks.h"
+#include "model/memory_layout.h"
 #include "model/setup_state.h"
 
 namespace {
 
 constexpr size_t kReceiveBufferSize = 600;
-constexpr int kProgramBlocks = 268;
-constexpr int kImageBlocks = 256;
-constexpr int kSettingsEnd = 258;
-constexpr int kReadBlocks = 269;
 
 }  // namespace
 
@@ -21,7 +19,7 @@ void DeviceLink::Serial1RxChar() {
   const size_t waiting = io_.Serial1.bytesWaiting();
   const int state = state_.ProtocolState;
   std::vector<uint8_t> read(waiting);
-  if (state <= psIdle || state > psTimerData) {
+  if (draining_ || state <= psIdle || state > psTimerData) {
     io_.Serial1.read(read.data(), read.size());
     return;
   }
@@ -145,10 +143,10 @@ void DeviceLink::FinishReadBack() {
   state_.SettingsBlock = readSettings_;
   state_.TextMask = readText_;
   jix& c = state_.Config;
-  c.sendEnabled = state_.DeviceImage[0x1B00];
-  c.sendBaudCode = state_.DeviceImage[0x1B01];
-  c.sendBefore = state_.DeviceImage[0x1B02];
-  c.sendAfter = state_.DeviceImage[0x1B03];
+  c.sendEnabled = state_.DeviceImage[mem::kSendEnabled];
+  c.sendBaudCode = state_.DeviceImage[mem::kSendBaudCode];
+  c.sendBefore = state_.DeviceImage[mem::kSendBefore];
+  c.sendAfter = state_.DeviceImage[mem::kSendAfter];
   state_.CursorState.imageLoaded = 1;
   io_.Form6.close();
   state_.ProtocolState = psIdle;
@@ -156,7 +154,7 @@ void DeviceLink::FinishReadBack() {
   io_.cursor.showArrow();
   NudgeMouseCursor();
   io_.Serial1.setActive(false);
-  const bool posExtended = state_.DeviceImage[0x3E1F] == 1;
+  const bool posExtended = state_.DeviceImage[mem::kPosSupported] == 1;
   if (hooks_.setPosExtendedEnabled) hooks_.setPosExtendedEnabled(posExtended);
   if (posExtended && codec_.decodePosExtended) codec_.decodePosExtended(state_);
 }
@@ -183,7 +181,7 @@ void DeviceLink::OnVideoReply(std::span<const uint8_t> reply) {
 void DeviceLink::OnUploadReply(std::span<const uint8_t> reply, int k, std::span<const uint8_t> source,
                                MessageId blockCaption) {
   if (!IsAcknowledgement(reply)) return;
-  const int blocks = static_cast<int>(source.size()) / kBlockSize;
+  const int blocks = static_cast<int>(source.size() / kBlockSize);
   io_.Timer1.stop();
   io_.Form6.setPosition(k);
   if (k < blocks) {

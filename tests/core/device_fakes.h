@@ -111,11 +111,16 @@ class FakePort : public SerialPort {
     }
     return n;
   }
+  void discardInput() override {
+    discarded += rx.size();
+    rx.clear();
+  }
   void arrive(const Bytes& bytes) { rx.insert(rx.end(), bytes.begin(), bytes.end()); }
 
   bool active = false;
   bool failOpen = false;
   int opens = 0, closes = 0;
+  size_t discarded = 0;
   std::deque<uint8_t> rx;
   std::vector<Bytes> sent;
   std::function<void(const Bytes&)> onSent;
