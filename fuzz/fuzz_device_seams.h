@@ -130,10 +130,8 @@ class Progress : public ProgressWindow {
     Require(m > 0 && p >= 0 && p <= m);
     max = m, position = p, visible = true;
   }
-  // Stray acknowledgements that come while a request drains the port may move
-  // an upload on before its window is shown, so the bound is the rig's.
   void setPosition(int p) override {
-    Require(p >= 0);
+    Require(p >= 0 && p <= max);
     position = p;
   }
   void setCaption(const std::string& c) override { Require(c.size() < 256); }

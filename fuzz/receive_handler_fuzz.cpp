@@ -106,7 +106,6 @@ struct Rig {
   int blockLimit = 0;
   // The request whose record went out last, once accepted.
   int owner = -1;
-  int accepted = 0;
   int deliveries = 0;
   int operations = 0;
 
@@ -145,7 +144,6 @@ struct Rig {
     request %= kRequestCount;
     blockLimit = std::max(blockLimit, kBlockLimit[request]);
     port.last.clear();
-    const int acceptedBefore = accepted;
     switch (request) {
       case kProgram: link->tt1Click(); break;
       case kReadBack: link->Einlesen1Click(); break;
@@ -160,12 +158,10 @@ struct Rig {
       default: link->Button2Click(); break;
     }
     const CommandRecord& record = RecordOf(request);
-    if (port.last.size() == record.size() && std::equal(record.begin(), record.end(), port.last.begin())) {
-      // Stray bytes in the request's own drain can end it and let another in
-      // before its record goes out; who owns the port is then unknown.
-      owner = accepted == acceptedBefore ? request : -1;
-      ++accepted;
-    }
+    // Nothing that arrives before the record has gone out is taken as a
+    // reply, so the request that sent it owns the exchange from here.
+    if (port.last.size() == record.size() && std::equal(record.begin(), record.end(), port.last.begin()))
+      owner = request;
     Check();
   }
 
@@ -195,7 +191,7 @@ struct Rig {
     Require(s >= psIdle && s <= psTimerData && s != 5 && s != 6);
     Require(state.blockCounter >= 0 && state.blockCounter <= blockLimit + 1);
     Require(state.programPhase >= 0 && state.programPhase <= 2);
-    Require(progress.position <= std::max(progress.max, blockLimit));
+    Require(progress.position <= progress.max);
     if (pump.depth > 0) return;
     // Outside any nested event loop no end wait can still be running.
     Require(link->ExchangeInProgress() == timer1.isActive());
