@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "device/command_records.h"
 #include "device/device_seams.h"
@@ -50,8 +51,9 @@ class DeviceLink {
   void Einlesen1Click();           // "Aus VQ einlesen"
   void JIXInfo1Click();            // "VQ - Info"
   void QVXUhrsetzen1Click();       // "Datum/Uhrzeit setzen"
-  void Zeichensatzladen1Click();   // "&Zeichensatz laden"
-  void Firmware1Click();           // "&Firmware"
+  // "&Zeichensatz laden" and "&Firmware" once the window has read the file.
+  void SendCharset(std::span<const uint8_t, kCharsetSize> charset);
+  void SendFirmware(std::span<const uint8_t, kFirmwareBufferSize> firmware);
   void SetAVRFuses1Click();        // "&Set AVR-Fuses"
   void Button2Click();             // the fuse command
   void SendVideoSettings();        // the video dialog's "------>" and "R"
@@ -133,6 +135,8 @@ class DeviceLink {
   DeviceImageBuffer readImage_{};
   SettingsBlockBuffer readSettings_{};
   TextMaskBuffer readText_{};
+  // What the character set or firmware upload in progress sends.
+  std::vector<uint8_t> upload_;
 };
 
 bool IsAcknowledgement(std::span<const uint8_t> reply);

@@ -19,13 +19,15 @@ struct MemoryCodec {
   std::function<void(SetupState&, const std::tm& now)> writeProgramBuffers;
   std::function<void(SetupState&)> decodeDeviceImage;
   std::function<void(SetupState&)> decodePosExtended;
+  // The send-data settings, before the loaded flag and the decoding.
+  std::function<void(SetupState&)> decodeSendData;
 };
 
 // What the video and privacy windows do when their exchange answers, and the
 // point-of-sale dialog's "Extended" button. Unset hooks do nothing.
 struct ExchangeHooks {
   // psVideoAck: fill the VideoBlock into the first 64 bytes from the controls.
-  std::function<void(std::span<uint8_t, 64> transmit)> fillVideoBlock;
+  std::function<void(std::span<uint8_t, kBlockSize> transmit)> fillVideoBlock;
 
   // "write": CollectScramblerSettings, then PackZoneBits; and the bytes that go.
   std::function<void()> collectZonesForWrite;
@@ -40,4 +42,6 @@ struct ExchangeHooks {
 
   // TForm9::SpeedButton3 ("Extended") follows the unit's support flag.
   std::function<void(bool)> setPosExtendedEnabled;
+  // A read-back has ended and replaced the configuration: show it.
+  std::function<void()> readBackFinished;
 };

@@ -38,8 +38,8 @@ void DeviceLink::Serial1RxChar() {
     case psReadBlock: OnReadBlock(reply, k); break;
     case psClockAck: OnClockReply(reply); break;
     case psVideoAck: OnVideoReply(reply); break;
-    case psCharsetAck: OnUploadReply(reply, k, state_.CharsetBuffer, msgCharsetBlock); break;
-    case psFirmwareAck: OnUploadReply(reply, k, state_.FirmwareBuffer, msgFirmwareBlock); break;
+    case psCharsetAck: OnUploadReply(reply, k, upload_, msgCharsetBlock); break;
+    case psFirmwareAck: OnUploadReply(reply, k, upload_, msgFirmwareBlock); break;
     default: OnPrivacyReply(state, reply, k); break;
   }
 }
@@ -108,7 +108,7 @@ void DeviceLink::OnInfoBlock(std::span<const uint8_t> reply, int k) {
   if (k >= 2) {
     io_.Timer1.stop();
     state_.ProtocolState = psIdle;
-    const std::span<const uint8_t, 128> settings(state_.TransmitBuffer.data(), 128);
+    const std::span<const uint8_t, kSettingsBlockSize> settings(state_.TransmitBuffer.data(), kSettingsBlockSize);
     io_.Form7.setLabels(InfoConfigName(settings), InfoProgrammingDate(settings));
     io_.Serial1.setActive(false);
     io_.Timer2.start();
@@ -142,11 +142,7 @@ void DeviceLink::FinishReadBack() {
   state_.DeviceImage = readImage_;
   state_.SettingsBlock = readSettings_;
   state_.TextMask = readText_;
-  jix& c = state_.Config;
-  c.sendEnabled = state_.DeviceImage[mem::kSendEnabled];
-  c.sendBaudCode = state_.DeviceImage[mem::kSendBaudCode];
-  c.sendBefore = state_.DeviceImage[mem::kSendBefore];
-  c.sendAfter = state_.DeviceImage[mem::kSendAfter];
+  if (codec_.decodeSendData) codec_.decodeSendData(state_);
   state_.CursorState.imageLoaded = 1;
   io_.Form6.close();
   state_.ProtocolState = psIdle;
@@ -157,12 +153,13 @@ void DeviceLink::FinishReadBack() {
   const bool posExtended = state_.DeviceImage[mem::kPosSupported] == 1;
   if (hooks_.setPosExtendedEnabled) hooks_.setPosExtendedEnabled(posExtended);
   if (posExtended && codec_.decodePosExtended) codec_.decodePosExtended(state_);
+  if (hooks_.readBackFinished) hooks_.readBackFinished();
 }
 
 void DeviceLink::OnClockReply(std::span<const uint8_t> reply) {
   if (!IsAcknowledgement(reply)) return;
   io_.Timer1.stop();
-  FillClockBlock(std::span<uint8_t, 64>(state_.TransmitBuffer.data(), 64), io_.clock.now());
+  FillClockBlock(std::span<uint8_t, kBlockSize>(state_.TransmitBuffer.data(), kBlockSize), io_.clock.now());
   state_.ProtocolState = psIdle;
   SendBytes(std::span<const uint8_t>(state_.TransmitBuffer.data(), kBlockSize));
 }
@@ -173,7 +170,7 @@ void DeviceLink::OnVideoReply(std::span<const uint8_t> reply) {
     return;
   }
   io_.Timer1.stop();
-  if (hooks_.fillVideoBlock) hooks_.fillVideoBlock(std::span<uint8_t, 64>(state_.TransmitBuffer.data(), 64));
+  if (hooks_.fillVideoBlock) hooks_.fillVideoBlock(std::span<uint8_t, kBlockSize>(state_.TransmitBuffer.data(), kBlockSize));
   state_.ProtocolState = psIdle;
   SendBytes(std::span<const uint8_t>(state_.TransmitBuffer.data(), kBlockSize));
 }

@@ -1,6 +1,5 @@
 #include "device/device_link.h"
 #include "device/protocol_states.h"
-#include "device/service_files.h"
 #include "device/transfer_blocks.h"
 #include "model/data_sets.h"
 #include "model/setup_state.h"
@@ -95,29 +94,31 @@ void DeviceLink::QVXUhrsetzen1Click() {
                 .drains = false});
 }
 
-void DeviceLink::Zeichensatzladen1Click() {
+// The uploads send a copy of the bytes they are given, taken when the
+// request is let in.
+void DeviceLink::SendCharset(std::span<const uint8_t, kCharsetSize> charset) {
   StartRequest({.record = CommandTable[cmdCharset],
                 .protocolState = psCharsetAck,
                 .replyThreshold = kAwaitAcknowledgement,
                 .portFailed = msgCharsetPortFailed,
                 .progressMax = kCharsetBlocks,
                 .progressCaption = msgCharsetCaption,
-                .beforeOpen = [this] {
-                  const auto path = state_.ui.openFile("Zeichensatz (*.zsz)", state_.StartDirectory);
-                  return path && LoadCharsetFile(*path, state_.CharsetBuffer);
+                .beforeOpen = [this, charset] {
+                  upload_.assign(charset.begin(), charset.end());
+                  return true;
                 }});
 }
 
-void DeviceLink::Firmware1Click() {
+void DeviceLink::SendFirmware(std::span<const uint8_t, kFirmwareBufferSize> firmware) {
   StartRequest({.record = CommandTable[cmdFirmware],
                 .protocolState = psFirmwareAck,
                 .replyThreshold = kAwaitAcknowledgement,
                 .portFailed = msgFirmwarePortFailed,
                 .progressMax = kFirmwareBlocks,
                 .progressCaption = msgFirmwareCaption,
-                .beforeOpen = [this] {
-                  const auto path = state_.ui.openFile("Firmware (*.ldr)", state_.StartDirectory);
-                  return path && LoadFirmwareFile(*path, state_.FirmwareBuffer);
+                .beforeOpen = [this, firmware] {
+                  upload_.assign(firmware.begin(), firmware.end());
+                  return true;
                 }});
 }
 

@@ -8,7 +8,6 @@ struct SetupState;
 
 // The configuration file (".qvx"): 163 lines of Windows-1252 text, each ended
 // by LF; line 1 names the image file that goes with it.
-inline constexpr int kConfigLineCount = 163;
 
 // The file's bytes for the configuration as it stands. Line 1 is
 // DerivedBinName while saves write the image file, binName otherwise.

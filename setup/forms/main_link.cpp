@@ -6,7 +6,6 @@
 #include <QProgressBar>
 
 #include "device/model_memory_codec.h"
-#include "device/protocol_states.h"
 #include "forms/forms.h"
 #include "forms/info.h"
 #include "forms/main.h"
@@ -86,17 +85,11 @@ MainLink::MainLink(TForm1& form, SetupState& state, Forms& forms)
   timer2_ = std::make_unique<QtReplyTimer>(DeviceLink::kInfoDelayMs, [this] { link_->Timer2Timer(); });
   ExchangeHooks hooks;
   hooks.setPosExtendedEnabled = [this](bool enabled) { state_.posExtendedButtonEnabled = enabled; };
+  hooks.readBackFinished = [this] { form_.refreshFromModel(); };
   link_ = std::make_unique<DeviceLink>(
       state, DeviceSeams{form.Serial1, *timer1_, *timer2_, pump_, *progress_, *info_, *cursor_, *portDialog_, clock_},
       ModelMemoryCodec(), hooks);
-  form.Serial1.onRxChar = [this] { OnRxChar(); };
+  form.Serial1.onRxChar = [this] { link_->Serial1RxChar(); };
 }
 
 MainLink::~MainLink() { form_.Serial1.onRxChar = nullptr; }
-
-// A finished read-back has replaced the configuration: show it.
-void MainLink::OnRxChar() {
-  const bool wasReading = state_.ProtocolState == psReadBlock;
-  link_->Serial1RxChar();
-  if (wasReading && state_.ProtocolState == psIdle) form_.refreshFromModel();
-}

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <functional>
 
 #include "device/protocol_states.h"
@@ -14,8 +13,6 @@
 namespace devtest {
 namespace {
 
-namespace fs = std::filesystem;
-
 struct RequestCase {
   const char* name;
   std::function<void(LinkRig&)> start;
@@ -24,14 +21,6 @@ struct RequestCase {
   bool drains;  // waits for bytes still under way before sending
 };
 
-// A file the upload requests are given.
-std::string ServiceFile(const char* name, size_t size) {
-  const fs::path path = fs::temp_directory_path() / (std::to_string(::getpid()) + "_drain_" + name);
-  std::ofstream out(path, std::ios::binary);
-  for (size_t i = 0; i < size; ++i) out.put(static_cast<char>(i));
-  return path.string();
-}
-
 const std::vector<RequestCase>& Requests() {
   static const std::vector<RequestCase> cases = {
       {"program", [](LinkRig& r) { r.link->tt1Click(); }, Record("QVX2000PROMxxx"), psProgramAck, true},
@@ -39,20 +28,10 @@ const std::vector<RequestCase>& Requests() {
       {"info", [](LinkRig& r) { r.link->JIXInfo1Click(); }, Record("EEPROMREADxxxx"), psInfoBlock, true},
       {"clock", [](LinkRig& r) { r.link->QVXUhrsetzen1Click(); }, Record("TIMEQVXxxxxxxx"), psClockAck, false},
       {"video", [](LinkRig& r) { r.link->SendVideoSettings(); }, Record("QVXFLASHVIDEOx"), psVideoAck, false},
-      {"character set",
-       [](LinkRig& r) {
-         const std::string file = ServiceFile("font.zsz", 3584);
-         r.state.ui.openFile = [file](const std::string&, const std::string&) { return file; };
-         r.link->Zeichensatzladen1Click();
-       },
-       Record("QVXFLASHFONTxx"), psCharsetAck, true},
-      {"firmware",
-       [](LinkRig& r) {
-         const std::string file = ServiceFile("fw.ldr", 1000);
-         r.state.ui.openFile = [file](const std::string&, const std::string&) { return file; };
-         r.link->Firmware1Click();
-       },
-       Record("QVXFLASHFIRMxx"), psFirmwareAck, true},
+      {"character set", [](LinkRig& r) { r.link->SendCharset(r.state.CharsetBuffer); }, Record("QVXFLASHFONTxx"),
+       psCharsetAck, true},
+      {"firmware", [](LinkRig& r) { r.link->SendFirmware(r.state.FirmwareBuffer); }, Record("QVXFLASHFIRMxx"),
+       psFirmwareAck, true},
       {"fuses", [](LinkRig& r) { r.link->SetAVRFuses1Click(); }, Record("FUSESETQVXxxxx"), psIdle, false},
       {"zone write", [](LinkRig& r) { r.link->StartZoneWrite(); }, Record("QVXSCRWRITExxx"), psZoneWriteAck, true},
       {"zone read", [](LinkRig& r) { r.link->StartZoneRead(); }, Record("QVXSCRREADxxxx"), psZoneData, true},

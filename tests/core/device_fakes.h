@@ -18,8 +18,8 @@ using Bytes = std::vector<uint8_t>;
 
 inline Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
 inline Bytes Record(std::string_view word) {
-  Bytes r{0x1B};
-  r.insert(r.end(), word.begin(), word.end());
+  Bytes r(word.size() + 1, 0x1B);
+  std::copy(word.begin(), word.end(), r.begin() + 1);
   return r;
 }
 inline const Bytes kAck{0x1B, 0x06};

@@ -1,10 +1,11 @@
-#include "device/service_files.h"
+#include "files/service_files.h"
 
 #include <fstream>
 #include <optional>
 #include <vector>
 
 #include "model/ansi_text.h"
+#include "model/setup_state.h"
 
 namespace {
 
@@ -42,4 +43,14 @@ bool LoadFirmwareFile(const std::string& path, std::array<uint8_t, kFirmwareBuff
   if (!bytes) return false;
   std::copy(bytes->begin(), bytes->end(), buffer.begin());
   return true;
+}
+
+bool ChooseCharsetFile(SetupState& state) {
+  const auto path = state.ui.openFile("Zeichensatz (*.zsz)", state.StartDirectory);
+  return path && LoadCharsetFile(*path, state.CharsetBuffer);
+}
+
+bool ChooseFirmwareFile(SetupState& state) {
+  const auto path = state.ui.openFile("Firmware (*.ldr)", state.StartDirectory);
+  return path && LoadFirmwareFile(*path, state.FirmwareBuffer);
 }
