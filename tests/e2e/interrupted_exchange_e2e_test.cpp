@@ -77,10 +77,11 @@ TEST_F(Interrupted, AReadBackAfterTheToolWasClosedMidReadBack) {
   ExpectACleanReadBack(tool);
 }
 
-// The unit sends block 40 three seconds late: the tool has timed out and
-// closed the port by then, and the block waits in the terminal.
+// The unit sends block 40 4.5 seconds late, well after the tool has timed
+// out and closed the port even on a loaded machine; the block waits in the
+// terminal.
 TEST_F(Interrupted, AReadBackAfterAReadBackThatTimedOut) {
-  auto unit = StartUnit({"--late-at", "41", "--late-ms", "3000"});
+  auto unit = StartUnit({"--late-at", "41", "--late-ms", "4500"});
   SetupState state;
   E2eRig tool(state, unit->path());
   tool.link->Einlesen1Click();
@@ -88,58 +89,56 @@ TEST_F(Interrupted, AReadBackAfterAReadBackThatTimedOut) {
   EXPECT_EQ(tool.messages, std::vector<std::string>{state.MessageTable[msgReplyTimeout]});
   EXPECT_EQ(state.blockCounter, 0);
   EXPECT_FALSE(tool.serial.isActive());
-  Settle(1500);
+  Settle(3000);
   ExpectACleanReadBack(tool);
 }
 
-// Programming stopped half-way, by closing the tool or by a unit that falls
-// silent: programming again and reading back give exactly what was sent.
-TEST_F(Interrupted, ProgrammingAgainAfterProgrammingWasAbandoned) {
-  struct Case {
-    const char* name;
-    QStringList faults;
-    bool closeTool;
-  };
-  const Case cases[] = {
-      {"tool closed", {}, true},
-      {"time-out", {"--late-at", "101", "--late-ms", "3000"}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto unit = StartUnit(c.faults);
-    SetupState programmed;
-    for (int i = 0; i < kImageSize; ++i) programmed.DeviceImage[i] = static_cast<uint8_t>(i * 13 + 5);
-    for (int i = 0; i < kSettingsSize; ++i) programmed.SettingsBlock[i] = static_cast<uint8_t>(200 - i);
-    for (int i = 0; i < 640; ++i) programmed.TextMask[i] = static_cast<uint8_t>(0x41 + i % 26);
-    programmed.CursorState.imageLoaded = 1;
-    auto tool = std::make_unique<E2eRig>(programmed, unit->path());
-    tool->link->tt1Click();
-    if (c.closeTool) {
-      ASSERT_TRUE(PumpUntil([&] { return programmed.blockCounter >= 100; }, 20000));
-      tool.reset();
-      tool = std::make_unique<E2eRig>(programmed, unit->path());
-    } else {
-      ASSERT_TRUE(PumpUntil([&] { return !tool->messages.empty(); }, 20000));
-      EXPECT_EQ(tool->messages, std::vector<std::string>{programmed.MessageTable[msgReplyTimeout]});
-      tool->messages.clear();
-    }
-    // The unit gives up its half-done intake after two seconds of silence.
-    Settle(2500);
-    tool->link->tt1Click();
-    ASSERT_TRUE(tool->Finish());
-    EXPECT_TRUE(tool->messages.empty());
-    EXPECT_EQ(programmed.blockCounter, 0);
-    EXPECT_EQ(programmed.programPhase, 0);
+// Programming stopped half-way, by closing the tool or by a time-out with a
+// late acknowledgement: programming again and reading back give exactly what
+// was sent.
+struct ProgrammingAbandoned : Interrupted, ::testing::WithParamInterface<bool> {};
 
-    SetupState fresh;
-    E2eRig reader(fresh, unit->path());
-    reader.link->Einlesen1Click();
-    ASSERT_TRUE(reader.Finish());
-    EXPECT_TRUE(reader.messages.empty());
-    EXPECT_EQ(fresh.DeviceImage, programmed.DeviceImage);
-    EXPECT_EQ(fresh.SettingsBlock, programmed.SettingsBlock);
-    EXPECT_EQ(fresh.TextMask, programmed.TextMask);
+TEST_P(ProgrammingAbandoned, ProgrammingAgainGivesTheUnitExactlyWhatWasSent) {
+  const bool closeTool = GetParam();
+  auto unit = StartUnit(closeTool ? QStringList{} : QStringList{"--late-at", "101", "--late-ms", "4500"});
+  SetupState programmed;
+  for (int i = 0; i < kImageSize; ++i) programmed.DeviceImage[i] = static_cast<uint8_t>(i * 13 + 5);
+  for (int i = 0; i < kSettingsSize; ++i) programmed.SettingsBlock[i] = static_cast<uint8_t>(200 - i);
+  for (int i = 0; i < 640; ++i) programmed.TextMask[i] = static_cast<uint8_t>(0x41 + i % 26);
+  programmed.CursorState.imageLoaded = 1;
+  auto tool = std::make_unique<E2eRig>(programmed, unit->path());
+  tool->link->tt1Click();
+  if (closeTool) {
+    ASSERT_TRUE(PumpUntil([&] { return programmed.blockCounter >= 100; }, 20000));
+    tool.reset();
+    tool = std::make_unique<E2eRig>(programmed, unit->path());
+  } else {
+    ASSERT_TRUE(PumpUntil([&] { return !tool->messages.empty(); }, 20000));
+    EXPECT_EQ(tool->messages, std::vector<std::string>{programmed.MessageTable[msgReplyTimeout]});
+    tool->messages.clear();
   }
+  // The late acknowledgement arrives, and the unit gives up its half-done
+  // intake after two seconds of silence.
+  Settle(3000);
+  tool->link->tt1Click();
+  ASSERT_TRUE(tool->Finish());
+  EXPECT_TRUE(tool->messages.empty());
+  EXPECT_EQ(programmed.blockCounter, 0);
+  EXPECT_EQ(programmed.programPhase, 0);
+
+  SetupState fresh;
+  E2eRig reader(fresh, unit->path());
+  reader.link->Einlesen1Click();
+  ASSERT_TRUE(reader.Finish());
+  EXPECT_TRUE(reader.messages.empty());
+  EXPECT_EQ(fresh.DeviceImage, programmed.DeviceImage);
+  EXPECT_EQ(fresh.SettingsBlock, programmed.SettingsBlock);
+  EXPECT_EQ(fresh.TextMask, programmed.TextMask);
 }
+
+INSTANTIATE_TEST_SUITE_P(ByClosingTheToolOrATimeOut, ProgrammingAbandoned, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("ToolClosed") : std::string("TimedOut");
+                         });
 
 }  // namespace
