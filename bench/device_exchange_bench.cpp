@@ -48,6 +48,7 @@ class TimingPort : public SerialPort {
     bytesRead += n;
     return n;
   }
+  void discardInput() override { serial_.discardInput(); }
 
   size_t bytesSent = 0, bytesRead = 0;
   std::vector<double> turnaroundsUs;

@@ -113,6 +113,7 @@ class Port : public SerialPort {
     rx.erase(rx.begin(), rx.begin() + static_cast<std::ptrdiff_t>(n));
     return n;
   }
+  void discardInput() override { rx.clear(); }
   void arrive(const uint8_t* data, size_t count) { rx.insert(rx.end(), data, data + count); }
 
   bool active = false;
@@ -129,10 +130,8 @@ class Progress : public ProgressWindow {
     Require(m > 0 && p >= 0 && p <= m);
     max = m, position = p, visible = true;
   }
-  // Stray acknowledgements that come while a request drains the port may move
-  // an upload on before its window is shown, so the bound is the rig's.
   void setPosition(int p) override {
-    Require(p >= 0);
+    Require(p >= 0 && p <= max);
     position = p;
   }
   void setCaption(const std::string& c) override { Require(c.size() < 256); }

@@ -6,13 +6,10 @@
 #include <cstdio>
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 #include <string>
-#include <unistd.h>
 
 #include "device/command_records.h"
 #include "device/device_link.h"
@@ -49,24 +46,6 @@ const CommandRecord& RecordOf(int request) {
 
 constexpr int kMaxDeliveries = 3000;
 constexpr int kMaxOperations = 20000;
-
-// The service files the two upload requests open, written once per process.
-std::string WriteServiceFile(const char* suffix, size_t size) {
-  std::string path = "/tmp/rxfuzz-" + std::to_string(getpid()) + suffix;
-  std::ofstream file(path, std::ios::binary);
-  for (size_t i = 0; i < size; ++i) file.put(static_cast<char>(i * 7));
-  return path;
-}
-
-const std::string& CharsetPath() {
-  static const std::string path = WriteServiceFile(".zsz", kCharsetSize);
-  return path;
-}
-
-const std::string& FirmwarePath() {
-  static const std::string path = WriteServiceFile(".ldr", 20000);
-  return path;
-}
 
 class Reader {
  public:
@@ -106,7 +85,6 @@ struct Rig {
   int blockLimit = 0;
   // The request whose record went out last, once accepted.
   int owner = -1;
-  int accepted = 0;
   int deliveries = 0;
   int operations = 0;
 
@@ -115,9 +93,8 @@ struct Rig {
     port.failOpen = flags & 2;
     // A message box runs an event loop of its own.
     state.ui.showMessage = [this](const std::string&) { pump.processEvents(0); };
-    state.ui.openFile = [](const std::string& filter, const std::string&) -> std::optional<std::string> {
-      return filter.find(".zsz") != std::string::npos ? CharsetPath() : FirmwarePath();
-    };
+    for (size_t i = 0; i < state.CharsetBuffer.size(); ++i) state.CharsetBuffer[i] = static_cast<uint8_t>(i * 7);
+    for (size_t i = 0; i < 20000; ++i) state.FirmwareBuffer[i] = static_cast<uint8_t>(i * 7);
     ExchangeHooks hooks;
     hooks.fillVideoBlock = [](std::span<uint8_t, 64> block) { block[0] = 0x55; };
     hooks.zoneBits = [this] { return std::span<const uint8_t>(zoneBits); };
@@ -145,14 +122,13 @@ struct Rig {
     request %= kRequestCount;
     blockLimit = std::max(blockLimit, kBlockLimit[request]);
     port.last.clear();
-    const int acceptedBefore = accepted;
     switch (request) {
       case kProgram: link->tt1Click(); break;
       case kReadBack: link->Einlesen1Click(); break;
       case kInfo: link->JIXInfo1Click(); break;
       case kClock: link->QVXUhrsetzen1Click(); break;
-      case kCharset: link->Zeichensatzladen1Click(); break;
-      case kFirmware: link->Firmware1Click(); break;
+      case kCharset: link->SendCharset(state.CharsetBuffer); break;
+      case kFirmware: link->SendFirmware(state.FirmwareBuffer); break;
       case kVideo: link->SendVideoSettings(); break;
       case kZoneWrite: link->StartZoneWrite(); break;
       case kZoneRead: link->StartZoneRead(); break;
@@ -160,12 +136,10 @@ struct Rig {
       default: link->Button2Click(); break;
     }
     const CommandRecord& record = RecordOf(request);
-    if (port.last.size() == record.size() && std::equal(record.begin(), record.end(), port.last.begin())) {
-      // Stray bytes in the request's own drain can end it and let another in
-      // before its record goes out; who owns the port is then unknown.
-      owner = accepted == acceptedBefore ? request : -1;
-      ++accepted;
-    }
+    // Nothing that arrives before the record has gone out is taken as a
+    // reply, so the request that sent it owns the exchange from here.
+    if (port.last.size() == record.size() && std::equal(record.begin(), record.end(), port.last.begin()))
+      owner = request;
     Check();
   }
 
@@ -195,7 +169,7 @@ struct Rig {
     Require(s >= psIdle && s <= psTimerData && s != 5 && s != 6);
     Require(state.blockCounter >= 0 && state.blockCounter <= blockLimit + 1);
     Require(state.programPhase >= 0 && state.programPhase <= 2);
-    Require(progress.position <= std::max(progress.max, blockLimit));
+    Require(progress.position <= progress.max);
     if (pump.depth > 0) return;
     // Outside any nested event loop no end wait can still be running.
     Require(link->ExchangeInProgress() == timer1.isActive());

@@ -1,7 +1,6 @@
 #include "device/device_link.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "device/protocol_states.h"
 #include "model/setup_state.h"
@@ -13,7 +12,9 @@ bool IsAcknowledgement(std::span<const uint8_t> reply) {
 DeviceLink::DeviceLink(SetupState& state, DeviceSeams seams, MemoryCodec codec, ExchangeHooks hooks)
     : state_(state), io_(seams), codec_(std::move(codec)), hooks_(std::move(hooks)) {}
 
-bool DeviceLink::ExchangeInProgress() const { return io_.Timer1.isActive() || timerOffWaitRunning_; }
+bool DeviceLink::ExchangeInProgress() const {
+  return io_.Timer1.isActive() || timerOffWaitRunning_ || draining_;
+}
 
 bool DeviceLink::OpenPort(MessageId portFailed) {
   if (io_.Serial1.setActive(true)) return true;
@@ -46,11 +47,18 @@ std::string DeviceLink::CaptionWith(MessageId message, int number) const {
   return state_.MessageTable[message] + std::to_string(number);
 }
 
+// Bytes that reach the receive handler during the wait are dropped there;
+// bytes that came without an event of their own are dropped after it.
 void DeviceLink::DrainReceiveBuffer() {
-  std::vector<uint8_t> dropped(io_.Serial1.bytesWaiting());
-  io_.Serial1.read(dropped.data(), dropped.size());
+  const bool outer = draining_;
+  draining_ = true;
+  DropReceivedBytes();
   WaitMs(kDrainMs);
+  DropReceivedBytes();
+  draining_ = outer;
 }
+
+void DeviceLink::DropReceivedBytes() { io_.Serial1.discardInput(); }
 
 void DeviceLink::NudgeMouseCursor() { io_.cursor.nudgeMouse(); }
 

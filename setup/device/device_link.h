@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "device/command_records.h"
 #include "device/device_seams.h"
@@ -48,8 +51,9 @@ class DeviceLink {
   void Einlesen1Click();           // "Aus VQ einlesen"
   void JIXInfo1Click();            // "VQ - Info"
   void QVXUhrsetzen1Click();       // "Datum/Uhrzeit setzen"
-  void Zeichensatzladen1Click();   // "&Zeichensatz laden"
-  void Firmware1Click();           // "&Firmware"
+  // "&Zeichensatz laden" and "&Firmware" once the window has read the file.
+  void SendCharset(std::span<const uint8_t, kCharsetSize> charset);
+  void SendFirmware(std::span<const uint8_t, kFirmwareBufferSize> firmware);
   void SetAVRFuses1Click();        // "&Set AVR-Fuses"
   void Button2Click();             // the fuse command
   void SendVideoSettings();        // the video dialog's "------>" and "R"
@@ -71,6 +75,9 @@ class DeviceLink {
   // remaining steps would otherwise run on the ended exchange.
   bool PortLost(const std::string& portName, const std::string& portMenuCaption);
 
+  // Drops what waits, waits kDrainMs for bytes still under way and drops
+  // them too: nothing that arrives before a record has gone out is taken as
+  // its reply.
   void DrainReceiveBuffer();
   void NudgeMouseCursor();
 
@@ -79,19 +86,29 @@ class DeviceLink {
   // Windows that open files or start exchanges of their own ask it first.
   bool ExchangeInProgress() const;
 
-  SetupState& state() { return state_; }
-
  private:
+  // What sets one request apart at its start.
   struct RequestStart {
     const CommandRecord& record;
     int protocolState;
     int replyThreshold;
     MessageId portFailed;
-    bool startTimer = true;
-    bool countBlocks = true;
-    bool drain = true;
+    bool awaitsReply = true;   // starts Timer1; the fuse command awaits nothing
+    bool countsBlocks = true;  // block counter := 0
+    bool drains = true;        // waits kDrainMs; the others only drop what waits
+    int progressMax = 0;       // 0: no progress window
+    std::optional<MessageId> progressCaption{};  // none: the window keeps its caption
+    // Run before the port is opened and once it is; false calls the request off.
+    std::function<bool()> beforeOpen{};
+    std::function<bool()> onceOpen{};
   };
 
+  // Refused while an exchange runs. Opens the port (its message when that
+  // fails), sets the exchange's state, drops stale bytes, shows the progress
+  // window, and sends the record last.
+  void StartRequest(const RequestStart& start);
+  bool BuildProgramBuffers();
+  void DropReceivedBytes();
   // Opens the port; shows `portFailed` and returns false when it cannot.
   bool OpenPort(MessageId portFailed);
   void SendRecord(const CommandRecord& record);
@@ -118,15 +135,19 @@ class DeviceLink {
   MemoryCodec codec_;
   ExchangeHooks hooks_;
   // Held while the link waits with Timer1 off: the one-second wait at the end
-  // of a transfer, and the drain between the zone bits and the timer read.
+  // of a transfer, and the reply time-out's message.
   bool timerOffWaitRunning_ = false;
   // How many of the link's own waits are running (they nest in event handlers).
   int waitDepth_ = 0;
+  // Held while DrainReceiveBuffer waits: whatever arrives is dropped.
+  bool draining_ = false;
   // The read-back lands here and reaches the state's buffers only when the
   // last block has come, so an abandoned read-back leaves them as they were.
   DeviceImageBuffer readImage_{};
   SettingsBlockBuffer readSettings_{};
   TextMaskBuffer readText_{};
+  // What the character set or firmware upload in progress sends.
+  std::vector<uint8_t> upload_;
 };
 
 bool IsAcknowledgement(std::span<const uint8_t> reply);

@@ -19,5 +19,5 @@ void WriteProgramBuffers(SetupState& state, const std::tm& now) {
 }  // namespace
 
 MemoryCodec ModelMemoryCodec() {
-  return MemoryCodec{WriteProgramBuffers, DecodeDeviceImage, DecodePosExtended};
+  return MemoryCodec{WriteProgramBuffers, DecodeDeviceImage, DecodePosExtended, DecodeSendData};
 }

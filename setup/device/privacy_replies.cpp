@@ -2,12 +2,6 @@
 #include "device/protocol_states.h"
 #include "model/setup_state.h"
 
-namespace {
-
-constexpr int kScanLines = 280;
-
-}  // namespace
-
 // The privacy window's exchanges; what they store and show is the window's.
 void DeviceLink::OnPrivacyReply(int state, std::span<const uint8_t> reply, int k) {
   const bool ack = IsAcknowledgement(reply);
@@ -34,23 +28,22 @@ void DeviceLink::OnPrivacyReply(int state, std::span<const uint8_t> reply, int k
       io_.Timer1.stop();
       return;
     case psZoneData:
-      if (reply.size() < 210) return;
+      if (reply.size() < kZoneBitsSize) return;
       io_.Timer1.stop();
-      if (hooks_.storeZoneBits) hooks_.storeZoneBits(reply.first<210>());
-      // The exchange is not over: no request may start while Timer1 is off.
-      timerOffWaitRunning_ = true;
+      if (hooks_.storeZoneBits) hooks_.storeZoneBits(reply.first<kZoneBitsSize>());
+      // The exchange is not over though Timer1 is off: the drain keeps
+      // requests out.
       DrainReceiveBuffer();
-      timerOffWaitRunning_ = false;
       state_.ReplyThreshold = kAwaitScramblerBlock;
       SendRecord(CommandTable[cmdTimerRead]);
       io_.Timer1.start();
       state_.ProtocolState = psTimerData;
       return;
     case psTimerData:
-      if (reply.size() < 8) return;
+      if (reply.size() < kScramblerBlockSize) return;
       state_.ProtocolState = psIdle;
       io_.Timer1.stop();
-      if (hooks_.storeScramblerBlock) hooks_.storeScramblerBlock(reply.first<8>());
+      if (hooks_.storeScramblerBlock) hooks_.storeScramblerBlock(reply.first<kScramblerBlockSize>());
       return;
     case psScanStartAck:
       if (!ack) return;
@@ -62,10 +55,10 @@ void DeviceLink::OnPrivacyReply(int state, std::span<const uint8_t> reply, int k
       SendRecord(CommandTable[cmdScanLine]);
       return;
     case psScanLine:
-      if (reply.size() < 352 || k < 0 || k >= kScanLines) return;
+      if (reply.size() < kScanLineSize || k < 0 || k >= kScanLines) return;
       io_.Timer1.stop();
       io_.Form6.setPosition(k);
-      if (hooks_.storeScanLine) hooks_.storeScanLine(k, reply.first<352>());
+      if (hooks_.storeScanLine) hooks_.storeScanLine(k, reply.first<kScanLineSize>());
       state_.blockCounter = ++k;
       if (k < kScanLines) {
         io_.Form6.setCaption(CaptionWith(msgScanLine, k));

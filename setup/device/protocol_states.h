@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/unit_memory.h"
+
 // Values of SetupState::ProtocolState: the exchange in progress. 5 and 6 are
 // never used.
 enum ProtocolStateValue : int {
@@ -22,7 +24,7 @@ enum ProtocolStateValue : int {
 
 // ReplyThreshold values: the handler acts once more bytes than this wait.
 inline constexpr int kAwaitAcknowledgement = 1;
-inline constexpr int kAwaitBlock = 63;
-inline constexpr int kAwaitZoneBits = 209;
-inline constexpr int kAwaitScanLine = 351;
-inline constexpr int kAwaitScramblerBlock = 7;
+inline constexpr int kAwaitBlock = kBlockSize - 1;
+inline constexpr int kAwaitZoneBits = kZoneBitsSize - 1;
+inline constexpr int kAwaitScanLine = kScanLineSize - 1;
+inline constexpr int kAwaitScramblerBlock = kScramblerBlockSize - 1;

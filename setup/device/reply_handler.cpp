@@ -5,15 +5,13 @@
 #include "device/device_link.h"
 #include "device/protocol_states.h"
 #include "device/reply_formats.h"
+#include "device/transfer_blocks.h"
+#include "model/memory_layout.h"
 #include "model/setup_state.h"
 
 namespace {
 
 constexpr size_t kReceiveBufferSize = 600;
-constexpr int kProgramBlocks = 268;
-constexpr int kImageBlocks = 256;
-constexpr int kSettingsEnd = 258;
-constexpr int kReadBlocks = 269;
 
 }  // namespace
 
@@ -21,7 +19,7 @@ void DeviceLink::Serial1RxChar() {
   const size_t waiting = io_.Serial1.bytesWaiting();
   const int state = state_.ProtocolState;
   std::vector<uint8_t> read(waiting);
-  if (state <= psIdle || state > psTimerData) {
+  if (draining_ || state <= psIdle || state > psTimerData) {
     io_.Serial1.read(read.data(), read.size());
     return;
   }
@@ -40,8 +38,8 @@ void DeviceLink::Serial1RxChar() {
     case psReadBlock: OnReadBlock(reply, k); break;
     case psClockAck: OnClockReply(reply); break;
     case psVideoAck: OnVideoReply(reply); break;
-    case psCharsetAck: OnUploadReply(reply, k, state_.CharsetBuffer, msgCharsetBlock); break;
-    case psFirmwareAck: OnUploadReply(reply, k, state_.FirmwareBuffer, msgFirmwareBlock); break;
+    case psCharsetAck: OnUploadReply(reply, k, upload_, msgCharsetBlock); break;
+    case psFirmwareAck: OnUploadReply(reply, k, upload_, msgFirmwareBlock); break;
     default: OnPrivacyReply(state, reply, k); break;
   }
 }
@@ -110,7 +108,7 @@ void DeviceLink::OnInfoBlock(std::span<const uint8_t> reply, int k) {
   if (k >= 2) {
     io_.Timer1.stop();
     state_.ProtocolState = psIdle;
-    const std::span<const uint8_t, 128> settings(state_.TransmitBuffer.data(), 128);
+    const std::span<const uint8_t, kSettingsBlockSize> settings(state_.TransmitBuffer.data(), kSettingsBlockSize);
     io_.Form7.setLabels(InfoConfigName(settings), InfoProgrammingDate(settings));
     io_.Serial1.setActive(false);
     io_.Timer2.start();
@@ -144,11 +142,7 @@ void DeviceLink::FinishReadBack() {
   state_.DeviceImage = readImage_;
   state_.SettingsBlock = readSettings_;
   state_.TextMask = readText_;
-  jix& c = state_.Config;
-  c.sendEnabled = state_.DeviceImage[0x1B00];
-  c.sendBaudCode = state_.DeviceImage[0x1B01];
-  c.sendBefore = state_.DeviceImage[0x1B02];
-  c.sendAfter = state_.DeviceImage[0x1B03];
+  if (codec_.decodeSendData) codec_.decodeSendData(state_);
   state_.CursorState.imageLoaded = 1;
   io_.Form6.close();
   state_.ProtocolState = psIdle;
@@ -156,15 +150,16 @@ void DeviceLink::FinishReadBack() {
   io_.cursor.showArrow();
   NudgeMouseCursor();
   io_.Serial1.setActive(false);
-  const bool posExtended = state_.DeviceImage[0x3E1F] == 1;
+  const bool posExtended = state_.DeviceImage[mem::kPosSupported] == 1;
   if (hooks_.setPosExtendedEnabled) hooks_.setPosExtendedEnabled(posExtended);
   if (posExtended && codec_.decodePosExtended) codec_.decodePosExtended(state_);
+  if (hooks_.readBackFinished) hooks_.readBackFinished();
 }
 
 void DeviceLink::OnClockReply(std::span<const uint8_t> reply) {
   if (!IsAcknowledgement(reply)) return;
   io_.Timer1.stop();
-  FillClockBlock(std::span<uint8_t, 64>(state_.TransmitBuffer.data(), 64), io_.clock.now());
+  FillClockBlock(std::span<uint8_t, kBlockSize>(state_.TransmitBuffer.data(), kBlockSize), io_.clock.now());
   state_.ProtocolState = psIdle;
   SendBytes(std::span<const uint8_t>(state_.TransmitBuffer.data(), kBlockSize));
 }
@@ -175,7 +170,7 @@ void DeviceLink::OnVideoReply(std::span<const uint8_t> reply) {
     return;
   }
   io_.Timer1.stop();
-  if (hooks_.fillVideoBlock) hooks_.fillVideoBlock(std::span<uint8_t, 64>(state_.TransmitBuffer.data(), 64));
+  if (hooks_.fillVideoBlock) hooks_.fillVideoBlock(std::span<uint8_t, kBlockSize>(state_.TransmitBuffer.data(), kBlockSize));
   state_.ProtocolState = psIdle;
   SendBytes(std::span<const uint8_t>(state_.TransmitBuffer.data(), kBlockSize));
 }
@@ -183,7 +178,7 @@ void DeviceLink::OnVideoReply(std::span<const uint8_t> reply) {
 void DeviceLink::OnUploadReply(std::span<const uint8_t> reply, int k, std::span<const uint8_t> source,
                                MessageId blockCaption) {
   if (!IsAcknowledgement(reply)) return;
-  const int blocks = static_cast<int>(source.size()) / kBlockSize;
+  const int blocks = static_cast<int>(source.size() / kBlockSize);
   io_.Timer1.stop();
   io_.Form6.setPosition(k);
   if (k < blocks) {

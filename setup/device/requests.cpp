@@ -1,150 +1,172 @@
 #include "device/device_link.h"
 #include "device/protocol_states.h"
-#include "device/service_files.h"
-#include "files/config_menu.h"
+#include "device/transfer_blocks.h"
 #include "model/data_sets.h"
 #include "model/setup_state.h"
+
+// Every request starts here, so that none can take a stale byte for its reply.
+void DeviceLink::StartRequest(const RequestStart& start) {
+  if (ExchangeInProgress()) return;
+  if (start.beforeOpen && !start.beforeOpen()) return;
+  if (!OpenPort(start.portFailed)) return;
+  if (start.onceOpen && !start.onceOpen()) return;
+  state_.ProtocolState = start.protocolState;
+  state_.ReplyThreshold = start.replyThreshold;
+  if (start.countsBlocks) state_.blockCounter = 0;
+  if (start.awaitsReply) io_.Timer1.start();
+  if (start.drains)
+    DrainReceiveBuffer();
+  else
+    DropReceivedBytes();
+  if (start.progressMax > 0) {
+    if (start.progressCaption)
+      io_.Form6.showModeless(start.progressMax, 0, state_.MessageTable[*start.progressCaption]);
+    else
+      io_.Form6.showModeless(start.progressMax, 0);
+  }
+  SendRecord(start.record);
+}
 
 // Programming: the buffers are brought up to date from the model, then the
 // image, settings and text blocks go out one per acknowledgement.
 void DeviceLink::tt1Click() {
-  if (ExchangeInProgress()) return;
-  StoreEditedFields(state_);
-  if (!OpenPort(msgProgramPortFailed)) return;
+  StartRequest({.record = CommandTable[cmdProgram],
+                .protocolState = psProgramAck,
+                .replyThreshold = kAwaitAcknowledgement,
+                .portFailed = msgProgramPortFailed,
+                .progressMax = kProgramBlocks,
+                .progressCaption = msgProgramCaption,
+                .beforeOpen =
+                    [this] {
+                      StoreEditedFields(state_);
+                      return true;
+                    },
+                .onceOpen = [this] { return BuildProgramBuffers(); }});
+}
+
+// Empty cells go out as blanks. Without a loaded image nothing is sent and
+// the port stays open.
+bool DeviceLink::BuildProgramBuffers() {
   for (Cell& cell : state_.cellPanels)
-    if (cell.caption.empty()) cell.caption = " ";
+    if (cell.caption.empty()) cell.caption.assign(1, ' ');
   if (codec_.writeProgramBuffers) codec_.writeProgramBuffers(state_, io_.clock.now());
   if (state_.CursorState.imageLoaded == 0) {
     state_.ui.showMessage(state_.MessageTable[msgNoImage]);
-    return;
+    return false;
   }
-  state_.ProtocolState = psProgramAck;
-  state_.blockCounter = 0;
-  io_.Form6.showModeless(268, 0, state_.MessageTable[msgProgramCaption]);
-  io_.Timer1.start();
   state_.programPhase = 0;
-  state_.ReplyThreshold = kAwaitAcknowledgement;
-  DrainReceiveBuffer();
-  SendRecord(CommandTable[cmdProgram]);
+  return true;
 }
 
+// The next "Speichern unter..." writes an image file from the moment the
+// request goes out, whether or not the read-back then completes.
 void DeviceLink::Einlesen1Click() {
-  if (ExchangeInProgress()) return;
-  if (!OpenPort(msgReadPortFailed)) return;
-  state_.ProtocolState = psReadBlock;
-  readImage_.fill(0);
-  readSettings_.fill(0);
-  io_.Timer1.start();
-  state_.blockCounter = 0;
-  state_.ReplyThreshold = kAwaitBlock;
-  io_.cursor.showHourglass();
-  state_.Speichernunter1Tag = 1;
-  DrainReceiveBuffer();
-  io_.Form6.showModeless(268, 0, state_.MessageTable[msgReadCaption]);
-  SendRecord(CommandTable[cmdReadImage]);
+  StartRequest({.record = CommandTable[cmdReadImage],
+                .protocolState = psReadBlock,
+                .replyThreshold = kAwaitBlock,
+                .portFailed = msgReadPortFailed,
+                .progressMax = kProgramBlocks,
+                .progressCaption = msgReadCaption,
+                .onceOpen = [this] {
+                  readImage_.fill(0);
+                  readSettings_.fill(0);
+                  io_.cursor.showHourglass();
+                  state_.Speichernunter1Tag = 1;
+                  return true;
+                }});
 }
 
 void DeviceLink::JIXInfo1Click() {
-  if (ExchangeInProgress()) return;
-  if (!OpenPort(msgPortFailed)) return;
-  state_.ProtocolState = psInfoBlock;
-  io_.Timer1.start();
-  state_.blockCounter = 0;
-  state_.ReplyThreshold = kAwaitBlock;
-  DrainReceiveBuffer();
-  SendRecord(CommandTable[cmdInfo]);
+  StartRequest({.record = CommandTable[cmdInfo],
+                .protocolState = psInfoBlock,
+                .replyThreshold = kAwaitBlock,
+                .portFailed = msgPortFailed});
 }
 
 // The clock block itself is made when the unit acknowledges, so it carries
 // the time of that moment.
 void DeviceLink::QVXUhrsetzen1Click() {
-  if (ExchangeInProgress()) return;
-  if (!OpenPort(msgClockPortFailed)) return;
-  state_.ReplyThreshold = kAwaitAcknowledgement;
-  state_.ProtocolState = psClockAck;
-  io_.Timer1.start();
-  SendRecord(CommandTable[cmdClock]);
+  StartRequest({.record = CommandTable[cmdClock],
+                .protocolState = psClockAck,
+                .replyThreshold = kAwaitAcknowledgement,
+                .portFailed = msgClockPortFailed,
+                .countsBlocks = false,
+                .drains = false});
 }
 
-void DeviceLink::Zeichensatzladen1Click() {
-  if (ExchangeInProgress()) return;
-  const auto path = state_.ui.openFile(QtNameFilter(state_.OpenDialog3Filter), state_.StartDirectory);
-  if (!path || !LoadCharsetFile(*path, state_.CharsetBuffer)) return;
-  if (!OpenPort(msgCharsetPortFailed)) return;
-  state_.ReplyThreshold = kAwaitAcknowledgement;
-  state_.ProtocolState = psCharsetAck;
-  io_.Timer1.start();
-  state_.blockCounter = 0;
-  DrainReceiveBuffer();
-  io_.Form6.showModeless(kCharsetSize / kBlockSize, 0, state_.MessageTable[msgCharsetCaption]);
-  SendRecord(CommandTable[cmdCharset]);
+// The uploads send a copy of the bytes they are given, taken when the
+// request is let in.
+void DeviceLink::SendCharset(std::span<const uint8_t, kCharsetSize> charset) {
+  StartRequest({.record = CommandTable[cmdCharset],
+                .protocolState = psCharsetAck,
+                .replyThreshold = kAwaitAcknowledgement,
+                .portFailed = msgCharsetPortFailed,
+                .progressMax = kCharsetBlocks,
+                .progressCaption = msgCharsetCaption,
+                .beforeOpen = [this, charset] {
+                  upload_.assign(charset.begin(), charset.end());
+                  return true;
+                }});
 }
 
-void DeviceLink::Firmware1Click() {
-  if (ExchangeInProgress()) return;
-  const auto path = state_.ui.openFile(QtNameFilter(state_.OpenDialog4Filter), state_.StartDirectory);
-  if (!path || !LoadFirmwareFile(*path, state_.FirmwareBuffer)) return;
-  if (!OpenPort(msgFirmwarePortFailed)) return;
-  state_.ReplyThreshold = kAwaitAcknowledgement;
-  state_.ProtocolState = psFirmwareAck;
-  io_.Timer1.start();
-  state_.blockCounter = 0;
-  DrainReceiveBuffer();
-  io_.Form6.showModeless(kFirmwareBufferSize / kBlockSize, 0, state_.MessageTable[msgFirmwareCaption]);
-  SendRecord(CommandTable[cmdFirmware]);
+void DeviceLink::SendFirmware(std::span<const uint8_t, kFirmwareBufferSize> firmware) {
+  StartRequest({.record = CommandTable[cmdFirmware],
+                .protocolState = psFirmwareAck,
+                .replyThreshold = kAwaitAcknowledgement,
+                .portFailed = msgFirmwarePortFailed,
+                .progressMax = kFirmwareBlocks,
+                .progressCaption = msgFirmwareCaption,
+                .beforeOpen = [this, firmware] {
+                  upload_.assign(firmware.begin(), firmware.end());
+                  return true;
+                }});
 }
 
 void DeviceLink::SetAVRFuses1Click() { Button2Click(); }
 
 // No reply is awaited: whatever the unit answers is dropped.
 void DeviceLink::Button2Click() {
-  if (ExchangeInProgress()) return;
-  if (!OpenPort(msgFusePortFailed)) return;
-  state_.ReplyThreshold = kAwaitAcknowledgement;
-  state_.ProtocolState = psIdle;
-  SendRecord(CommandTable[cmdFuses]);
+  StartRequest({.record = CommandTable[cmdFuses],
+                .protocolState = psIdle,
+                .replyThreshold = kAwaitAcknowledgement,
+                .portFailed = msgFusePortFailed,
+                .awaitsReply = false,
+                .countsBlocks = false,
+                .drains = false});
 }
 
 void DeviceLink::SendVideoSettings() {
-  if (ExchangeInProgress()) return;
-  if (!OpenPort(msgVideoPortFailed)) return;
-  state_.ReplyThreshold = kAwaitAcknowledgement;
-  state_.ProtocolState = psVideoAck;
-  io_.Timer1.start();
-  SendRecord(CommandTable[cmdVideo]);
+  StartRequest({.record = CommandTable[cmdVideo],
+                .protocolState = psVideoAck,
+                .replyThreshold = kAwaitAcknowledgement,
+                .portFailed = msgVideoPortFailed,
+                .countsBlocks = false,
+                .drains = false});
 }
 
 void DeviceLink::StartZoneWrite() {
-  if (ExchangeInProgress()) return;
-  if (!OpenPort(msgPortFailed)) return;
-  if (hooks_.collectZonesForWrite) hooks_.collectZonesForWrite();
-  state_.ProtocolState = psZoneWriteAck;
-  io_.Timer1.start();
-  state_.blockCounter = 0;
-  state_.ReplyThreshold = kAwaitAcknowledgement;
-  DrainReceiveBuffer();
-  SendRecord(ZoneWriteRecord);
+  StartRequest({.record = ZoneWriteRecord,
+                .protocolState = psZoneWriteAck,
+                .replyThreshold = kAwaitAcknowledgement,
+                .portFailed = msgPortFailed,
+                .onceOpen = [this] {
+                  if (hooks_.collectZonesForWrite) hooks_.collectZonesForWrite();
+                  return true;
+                }});
 }
 
 void DeviceLink::StartZoneRead() {
-  if (ExchangeInProgress()) return;
-  if (!OpenPort(msgPortFailed)) return;
-  state_.ProtocolState = psZoneData;
-  io_.Timer1.start();
-  state_.blockCounter = 0;
-  state_.ReplyThreshold = kAwaitZoneBits;
-  DrainReceiveBuffer();
-  SendRecord(ZoneReadRecord);
+  StartRequest({.record = ZoneReadRecord,
+                .protocolState = psZoneData,
+                .replyThreshold = kAwaitZoneBits,
+                .portFailed = msgPortFailed});
 }
 
+// The picture scan's window keeps the caption it last had.
 void DeviceLink::StartPictureScan() {
-  if (ExchangeInProgress()) return;
-  if (!OpenPort(msgPortFailed)) return;
-  state_.ProtocolState = psScanStartAck;
-  io_.Timer1.start();
-  state_.blockCounter = 0;
-  io_.Form6.showModeless(280, 0);
-  state_.ReplyThreshold = kAwaitAcknowledgement;
-  DrainReceiveBuffer();
-  SendRecord(ScanStartRecord);
+  StartRequest({.record = ScanStartRecord,
+                .protocolState = psScanStartAck,
+                .replyThreshold = kAwaitAcknowledgement,
+                .portFailed = msgPortFailed,
+                .progressMax = kScanLines});
 }

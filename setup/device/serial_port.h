@@ -21,6 +21,10 @@ class SerialPort {
   virtual size_t bytesWaiting() = 0;
   // Takes up to count bytes out of the receive queue; returns how many.
   virtual size_t read(uint8_t* buffer, size_t count) = 0;
+  // Drops every received byte not yet read, those the operating system still
+  // holds for the port included: they may be left over from an exchange
+  // abandoned before the port was last closed.
+  virtual void discardInput() = 0;
 
   // Raised on the UI thread after bytes have arrived. Bytes the handler leaves
   // unread stay queued and are counted again at the next event.

@@ -9,7 +9,6 @@ struct SetupState;
 
 // The configuration file (".qvx"): 163 lines of Windows-1252 text, each ended
 // by LF; line 1 names the image file that goes with it.
-inline constexpr int kConfigLineCount = 163;
 
 // Whether a save also writes the image file: after a read-back has started,
 // and only while the image in memory came whole from the unit or from an

@@ -1,7 +1,9 @@
 // The exchanges with the display unit, started from the main window's menus.
 #include "device/device_link.h"
+#include "files/service_files.h"
 #include "forms/main.h"
 #include "forms/main_link.h"
+#include "model/setup_state.h"
 
 DeviceLink& TForm1::link() {
   if (!mainLink_) mainLink_ = std::make_unique<MainLink>(*this, state, forms);
@@ -24,8 +26,16 @@ void TForm1::QVXUhrsetzen1Click() { link().QVXUhrsetzen1Click(); }
 
 void TForm1::JIXInfo1Click() { link().JIXInfo1Click(); }
 
-void TForm1::Zeichensatzladen1Click() { link().Zeichensatzladen1Click(); }
+// The file is chosen and read here, before the port is opened; the link gets
+// the bytes. No dialog opens while an exchange runs.
+void TForm1::Zeichensatzladen1Click() {
+  if (link().ExchangeInProgress()) return;
+  if (ChooseCharsetFile(state)) link().SendCharset(state.CharsetBuffer);
+}
 
-void TForm1::Firmware1Click() { link().Firmware1Click(); }
+void TForm1::Firmware1Click() {
+  if (link().ExchangeInProgress()) return;
+  if (ChooseFirmwareFile(state)) link().SendFirmware(state.FirmwareBuffer);
+}
 
 void TForm1::SetAVRFuses1Click() { link().SetAVRFuses1Click(); }

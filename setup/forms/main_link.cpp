@@ -9,7 +9,6 @@
 #include <QWindow>
 
 #include "device/model_memory_codec.h"
-#include "device/protocol_states.h"
 #include "forms/forms.h"
 #include "forms/info.h"
 #include "forms/main.h"
@@ -102,10 +101,11 @@ MainLink::MainLink(TForm1& form, SetupState& state, Forms& forms)
     forms.Form10->FillVideoBlock(transmit);
   };
   BindPrivacyHooks(hooks, forms);
+  hooks.readBackFinished = [this] { form_.refreshFromModel(); };
   link_ = std::make_unique<DeviceLink>(
       state, DeviceSeams{form.Serial1, *timer1_, *timer2_, pump_, *progress_, *info_, *cursor_, *portDialog_, clock_},
       ModelMemoryCodec(), hooks);
-  form.Serial1.onRxChar = [this] { OnRxChar(); };
+  form.Serial1.onRxChar = [this] { link_->Serial1RxChar(); };
   // The message names the menu item as the language file calls it.
   form.Serial1.onPortLost = [this](const std::string& port) {
     return link_->PortLost(port, ToAnsi(form_.RS2321->text().remove('&')));
@@ -115,11 +115,4 @@ MainLink::MainLink(TForm1& form, SetupState& state, Forms& forms)
 MainLink::~MainLink() {
   form_.Serial1.onRxChar = nullptr;
   form_.Serial1.onPortLost = nullptr;
-}
-
-// A finished read-back has replaced the configuration: show it.
-void MainLink::OnRxChar() {
-  const bool wasReading = state_.ProtocolState == psReadBlock;
-  link_->Serial1RxChar();
-  if (wasReading && state_.ProtocolState == psIdle) form_.refreshFromModel();
 }

@@ -25,8 +25,6 @@ class MainLink {
   class Cursor;
   class PortSettings;
 
-  void OnRxChar();
-
   TForm1& form_;
   SetupState& state_;
   std::unique_ptr<Progress> progress_;

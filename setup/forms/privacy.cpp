@@ -97,8 +97,8 @@ void TForm14::UnpackZoneBits() {
 void TForm14::PackZoneBits() { ::PackZoneBits(state.privacy.ZoneGrid, state.privacy.ZoneBits); }
 
 void TForm14::ShowScanPicture() {
-  image1_ = QImage(kScanPictureWidth, kScanPictureLines, QImage::Format_BGR888);
-  static_assert(kScanPictureWidth * 3 % 4 == 0, "lines of the bitmap carry no padding");
+  image1_ = QImage(kScanLineSize, kScanLines, QImage::Format_BGR888);
+  static_assert(kScanLineSize * 3 % 4 == 0, "lines of the bitmap carry no padding");
   ConvertScanPicture(state.privacy.ScanPicture, state.privacy.ChromaPlane,
                      std::span<uint8_t, kScanBitmapBytes>(image1_.bits(), kScanBitmapBytes));
   PaintBox1->setPicture(image1_);

@@ -142,6 +142,15 @@ void SelectOfferedDataSet(SetupState& state) {
   }
 }
 
+void DecodeSendData(SetupState& state) {
+  jix& c = state.Config;
+  const auto& image = state.DeviceImage;
+  c.sendEnabled = image[mem::kSendEnabled];
+  c.sendBaudCode = image[mem::kSendBaudCode];
+  c.sendBefore = image[mem::kSendBefore];
+  c.sendAfter = image[mem::kSendAfter];
+}
+
 void DecodeDeviceImage(SetupState& state) {
   jix& c = state.Config;
   const auto& s = state.SettingsBlock;

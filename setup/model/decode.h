@@ -18,6 +18,9 @@ void DecodeFieldTables(SetupState& state);
 // The lowest data set the unit offers becomes the current one, its data
 // fields go into the editor and the line controls follow them.
 void SelectOfferedDataSet(SetupState& state);
+// The send-data settings from image bytes 1B00..1B03, taken as they are; a
+// read-back runs it before DecodeDeviceImage.
+void DecodeSendData(SetupState& state);
 // The whole decoding at the end of a read-back.
 void DecodeDeviceImage(SetupState& state);
 // The point-of-sale extended block; run only for units that support it.

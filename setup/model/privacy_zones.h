@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/unit_memory.h"
+
 // The privacy zones: 35 rows of 48 cells over the unit's scan picture. The
 // picture (352 x 280, shown doubled) covers columns 0..43; columns 44..47
 // lie beyond its right edge and only travel to the unit and back.
@@ -11,7 +13,7 @@ inline constexpr int kZoneRows = 35;
 inline constexpr int kZoneColumns = 48;
 inline constexpr int kShownZoneColumns = 44;
 inline constexpr int kZoneBytesPerRow = kZoneColumns / 8;
-inline constexpr int kZoneBitsSize = kZoneRows * kZoneBytesPerRow;  // 210
+static_assert(kZoneRows * kZoneBytesPerRow == kZoneBitsSize);
 // One cell is 16 x 16 view pixels; the view is 704 x 560.
 inline constexpr int kZoneCellPixels = 16;
 inline constexpr int kZoneViewWidth = kShownZoneColumns * kZoneCellPixels;

@@ -40,8 +40,8 @@ void ConvertScanPicture(const ScanPictureBuffer& picture, const ChromaPlaneBuffe
                         std::span<uint8_t, kScanBitmapBytes> bgr) {
   const YuvTables& t = BuildYuvTables();
   uint8_t* out = bgr.data();
-  for (int n = 0; n < kScanPictureLines; ++n) {
-    for (int k = 0; k < kScanPictureWidth / 2; ++k) {
+  for (int n = 0; n < kScanLines; ++n) {
+    for (int k = 0; k < kScanLineSize / 2; ++k) {
       const uint8_t u = chroma[0][k];
       const uint8_t v = u;
       for (int x = 2 * k; x <= 2 * k + 1; ++x) {

@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <span>
 
+#include "model/unit_memory.h"
+
 // The still picture the unit takes of its video signal: luminance only,
 // 280 lines of 352 bytes, line 0 at the top. All 0 (black) at start.
-inline constexpr int kScanPictureLines = 280;
-inline constexpr int kScanPictureWidth = 352;
 inline constexpr int kChromaLines = 140;
-using ScanPictureBuffer = std::array<std::array<uint8_t, kScanPictureWidth>, kScanPictureLines>;
+using ScanPictureBuffer = std::array<std::array<uint8_t, kScanLineSize>, kScanLines>;
 // The conversion reads the first 176 bytes of line 0: byte k serves the pixel
 // pair 2k, 2k + 1 of every line, as both U and V. The window fills it with 128.
-using ChromaPlaneBuffer = std::array<std::array<uint8_t, kScanPictureWidth>, kChromaLines>;
+using ChromaPlaneBuffer = std::array<std::array<uint8_t, kScanLineSize>, kChromaLines>;
 
 // 24 bits a pixel, stored blue, green, red, line 0 first, no padding.
-inline constexpr int kScanBitmapBytes = kScanPictureLines * kScanPictureWidth * 3;
+inline constexpr int kScanBitmapBytes = kScanLines * kScanLineSize * 3;
 
 // The integer ITU-R BT.601 conversion (studio range) as lookup tables.
 struct YuvTables {

@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "model/unit_memory.h"
+
 // The scrambler settings as they travel to and from the unit:
 // mode, start hour, start minute, a carried byte, stop hour, stop minute, a
 // carried byte, weekday mask (bit 0 Sunday .. bit 6 Saturday).
-inline constexpr std::size_t kScramblerBlockSize = 8;
 using ScramblerBlockBuffer = std::array<uint8_t, kScramblerBlockSize>;
 
 enum ScramblerMode : uint8_t { kScramblerOff = 0, kScramblerTimer = 1, kScramblerOn = 2 };

@@ -144,6 +144,11 @@ size_t TSerial::read(uint8_t* buffer, size_t count) {
   return static_cast<size_t>(got);
 }
 
+// clear() empties QSerialPort's own buffer and flushes the driver's queue.
+void TSerial::discardInput() {
+  if (port_.isOpen()) port_.clear(QSerialPort::Input);
+}
+
 // QSerialPort raises no second readyRead for bytes that arrive while a
 // readyRead slot runs (the handler may pump events), so those bytes get their
 // own event once the handler has returned, and the handler never nests.

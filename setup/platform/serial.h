@@ -20,6 +20,7 @@ class TSerial : public QObject, public SerialPort {
   void send(const uint8_t* data, size_t count) override;
   size_t bytesWaiting() override;
   size_t read(uint8_t* buffer, size_t count) override;
+  void discardInput() override;
 
   // The port that an empty portName in the settings stands for: COM port 1,
   // unless QVX_SERIAL_PORT names another one.

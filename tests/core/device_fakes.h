@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "device/device_link.h"
@@ -17,8 +18,8 @@ using Bytes = std::vector<uint8_t>;
 
 inline Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
 inline Bytes Record(std::string_view word) {
-  Bytes r{0x1B};
-  r.insert(r.end(), word.begin(), word.end());
+  Bytes r(word.size() + 1, 0x1B);
+  std::copy(word.begin(), word.end(), r.begin() + 1);
   return r;
 }
 inline const Bytes kAck{0x1B, 0x06};
@@ -78,10 +79,12 @@ class FakePump : public EventPump {
   int64_t nowMs() override { return time_.now; }
   void processEvents(int64_t) override {
     ++calls;
+    if (surface) surface();
     if (duringEvents) duringEvents();
     time_.advance(1);
   }
   int calls = 0;
+  std::function<void()> surface;  // set by LinkRig
   std::function<void()> duringEvents;
 
  private:
@@ -111,12 +114,22 @@ class FakePort : public SerialPort {
     }
     return n;
   }
+  void discardInput() override {
+    discarded += rx.size() + osBuffer.size();
+    rx.clear();
+    osBuffer.clear();
+  }
   void arrive(const Bytes& bytes) { rx.insert(rx.end(), bytes.begin(), bytes.end()); }
 
   bool active = false;
   bool failOpen = false;
   int opens = 0, closes = 0;
+  size_t discarded = 0;
   std::deque<uint8_t> rx;
+  // Bytes the operating system holds for the port, such as those that came
+  // while it was closed: they reach rx, with an event, only once the event
+  // loop runs.
+  Bytes osBuffer;
   std::vector<Bytes> sent;
   std::function<void(const Bytes&)> onSent;
 };
@@ -232,6 +245,10 @@ struct LinkRig {
         hooks);
     timer1.onTimeout = [this] { link->Timer1Timer(); };
     timer2.onTimeout = [this] { link->Timer2Timer(); };
+    pump.surface = [this] {
+      if (!port.active || port.osBuffer.empty()) return;
+      Deliver(std::exchange(port.osBuffer, {}));
+    };
   }
 
   std::string Msg(MessageId id) const { return state.MessageTable[id]; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "device/protocol_states.h"
 #include "device_fakes.h"
 
@@ -52,6 +54,41 @@ TEST(DeviceFuzzRegression, NoRequestTakesOverTheZoneReadWhileItDrains) {
     EXPECT_EQ(rig.state.ProtocolState, psIdle);
     EXPECT_FALSE(rig.link->ExchangeInProgress());
   }
+}
+
+// Between the zone write's acknowledgements the link drains the port. Replies
+// that came in that drain used to be handled by a nested call of the receive
+// handler: they carried the zone write to its end, a fuse command was let in,
+// and the outer call then sent the timer record over the fuse command's state.
+TEST(DeviceFuzzRegression, RepliesInAZoneWriteDrainAreDroppedAndNoRequestGetsIn) {
+  LinkRig rig;
+  const std::array<uint8_t, 210> zones{};
+  const std::array<uint8_t, 8> scrambler{};
+  rig.hooks.zoneBits = [&] { return std::span<const uint8_t>(zones); };
+  rig.hooks.scramblerBlock = [&] { return std::span<const uint8_t>(scrambler); };
+  rig.Rebuild();
+  rig.link->StartZoneWrite();
+  rig.Deliver(kAck);
+  ASSERT_EQ(rig.state.ProtocolState, psZonesSentAck);
+
+  bool clicked = false;
+  rig.pump.duringEvents = [&] {
+    if (clicked) return;
+    clicked = true;
+    rig.Deliver(kAck);
+    rig.Deliver(kAck);
+    rig.link->Button2Click();
+  };
+  rig.Deliver(kAck);
+
+  ASSERT_TRUE(clicked);
+  ASSERT_EQ(rig.port.sent.size(), 3u);
+  EXPECT_EQ(rig.port.sent[2], Record("QVXTIMERWRITEx"));
+  EXPECT_EQ(rig.state.ProtocolState, psTimerWriteAck);
+  EXPECT_TRUE(rig.timer1.active);
+  rig.Deliver(kAck);
+  EXPECT_EQ(rig.port.sent.back(), Bytes(scrambler.begin(), scrambler.end()));
+  EXPECT_EQ(rig.state.ProtocolState, psIdle);
 }
 
 }  // namespace

@@ -186,18 +186,12 @@ TEST_F(ProgramFixture, RequestsAreRefusedWhileProgrammingRuns) {
     if (rig.state.blockCounter == 268 && rig.link->ExchangeInProgress()) {
       const size_t n = unit.received.size();
       rig.link->JIXInfo1Click();
-      rig.link->Zeichensatzladen1Click();
+      rig.link->SendCharset(rig.state.CharsetBuffer);
       if (unit.received.size() == n) ++refusedDuringWait;
     }
   };
-  bool dialogOpened = false;
-  rig.state.ui.openFile = [&](const std::string&, const std::string&) {
-    dialogOpened = true;
-    return std::optional<std::string>{};
-  };
   unit.Flush(rig);
   EXPECT_GT(refusedDuringWait, 900);
-  EXPECT_FALSE(dialogOpened);
   EXPECT_EQ(unit.received.size(), 271u);
   EXPECT_EQ(rig.state.ProtocolState, psIdle);
   rig.pump.duringEvents = nullptr;

@@ -2,6 +2,7 @@
 
 #include "device/protocol_states.h"
 #include "device_fake_unit.h"
+#include "model/decode.h"
 
 namespace devtest {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 struct DeviceReadBackFixture : ::testing::Test {
   LinkRig rig;
   ScriptedUnit unit;
-  int decodes = 0, posDecodes = 0;
+  int decodes = 0, posDecodes = 0, finishes = 0;
   std::vector<bool> posButton;
 
   DeviceReadBackFixture() {
@@ -19,7 +20,15 @@ struct DeviceReadBackFixture : ::testing::Test {
       EXPECT_FALSE(rig.progress.visible);
     };
     rig.codec.decodePosExtended = [this](SetupState&) { ++posDecodes; };
+    rig.codec.decodeSendData = DecodeSendData;
     rig.hooks.setPosExtendedEnabled = [this](bool on) { posButton.push_back(on); };
+    // The window shows the new configuration once everything is decoded.
+    rig.hooks.readBackFinished = [this] {
+      ++finishes;
+      EXPECT_EQ(decodes, finishes);
+      EXPECT_FALSE(rig.port.active);
+      EXPECT_EQ(rig.state.ProtocolState, psIdle);
+    };
     rig.Rebuild();
     unit.Attach(rig.port);
     for (size_t i = 0; i < unit.image.size(); ++i) unit.image[i] = static_cast<uint8_t>(i ^ (i >> 8));
@@ -34,7 +43,7 @@ TEST_F(DeviceReadBackFixture, ReadsTheWholeMemoryWithTheInterposedCommands) {
   for (bool byteByByte : {false, true}) {
     SCOPED_TRACE(byteByByte ? "byte by byte" : "whole blocks");
     unit.received.clear();
-    decodes = posDecodes = 0;
+    decodes = posDecodes = finishes = 0;
     rig.progress.captions.clear();
     rig.progress.positions.clear();
     rig.link->Einlesen1Click();
@@ -68,6 +77,7 @@ TEST_F(DeviceReadBackFixture, ReadsTheWholeMemoryWithTheInterposedCommands) {
     EXPECT_EQ(rig.state.ProtocolState, psIdle);
     EXPECT_EQ(decodes, 1);
     EXPECT_EQ(posDecodes, 1);
+    EXPECT_EQ(finishes, 1);
     EXPECT_FALSE(rig.port.active);
     EXPECT_FALSE(rig.cursor.hourglass);
     EXPECT_FALSE(rig.timer1.active);
@@ -127,6 +137,7 @@ TEST_F(DeviceReadBackFixture, ATimedOutReadBackLeavesTheBuffersAsTheyWere) {
   EXPECT_EQ(rig.state.CursorState.imageLoaded, loadedBefore);
   EXPECT_EQ(rig.state.Speichernunter1Tag, 1);
   EXPECT_EQ(decodes, 0);
+  EXPECT_EQ(finishes, 0);
   EXPECT_FALSE(rig.cursor.hourglass);
   EXPECT_FALSE(rig.progress.visible);
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "device/protocol_states.h"
 #include "device_fake_unit.h"
+#include "files/service_files.h"
 
 namespace devtest {
 namespace {
@@ -31,6 +33,15 @@ struct ServiceFixture : ::testing::Test {
     std::ofstream out(path, std::ios::binary);
     for (size_t i = 0; i < size; ++i) out.put(static_cast<char>(static_cast<uint8_t>(seed + i * 3)));
     return path.string();
+  }
+
+  // What the main window's menu items do: choose and read the file, then
+  // hand its bytes to the link.
+  void Zeichensatzladen1Click() {
+    if (!rig.link->ExchangeInProgress() && ChooseCharsetFile(rig.state)) rig.link->SendCharset(rig.state.CharsetBuffer);
+  }
+  void Firmware1Click() {
+    if (!rig.link->ExchangeInProgress() && ChooseFirmwareFile(rig.state)) rig.link->SendFirmware(rig.state.FirmwareBuffer);
   }
 
   std::vector<Bytes> BlocksSent() {
@@ -121,7 +132,7 @@ TEST_F(ServiceFixture, CharacterSetFilesOfExactlyTheRightLengthAreSent) {
     unit.received.clear();
     rig.state.CharsetBuffer.fill(0xCC);
     chosenFile = WriteFile(c.name, c.fileSize, 9);
-    rig.link->Zeichensatzladen1Click();
+    Zeichensatzladen1Click();
     unit.Flush(rig);
     EXPECT_TRUE(rig.messages.empty());
     if (!c.sent) {
@@ -150,7 +161,7 @@ TEST_F(ServiceFixture, FirmwareIsPaddedWithZerosAndSentAsFiveHundredTwelveBlocks
     unit.received.clear();
     rig.state.FirmwareBuffer.fill(0xAA);
     chosenFile = WriteFile(c.name, c.fileSize, 1);
-    rig.link->Firmware1Click();
+    Firmware1Click();
     unit.Flush(rig);
     EXPECT_TRUE(rig.messages.empty());
     if (!c.sent) {
@@ -174,7 +185,7 @@ TEST_F(ServiceFixture, FirmwareIsPaddedWithZerosAndSentAsFiveHundredTwelveBlocks
 
 TEST_F(ServiceFixture, AnUploadEndsWithAOneSecondWaitBeforeThePortCloses) {
   chosenFile = WriteFile("font.zsz", 3584, 0);
-  rig.link->Zeichensatzladen1Click();
+  Zeichensatzladen1Click();
   rig.progress.captions.clear();
   unit.Flush(rig, false, 56);  // the record and blocks 1 to 55 acknowledged
   ASSERT_EQ(unit.pendingReplies.size(), 1u);
@@ -219,14 +230,14 @@ TEST_F(ServiceFixture, EachInfoBlockIsAcknowledgedWithAFreshTimeOut) {
 
 TEST_F(ServiceFixture, AFileThatCannotBeReadSendsNothing) {
   chosenFile = (dir / "missing.zsz").string();
-  rig.link->Zeichensatzladen1Click();
+  Zeichensatzladen1Click();
   chosenFile = (dir / "missing.ldr").string();
-  rig.link->Firmware1Click();
+  Firmware1Click();
   chosenFile = dir.string();  // a folder opens but cannot be read
-  rig.link->Zeichensatzladen1Click();
-  rig.link->Firmware1Click();
+  Zeichensatzladen1Click();
+  Firmware1Click();
   chosenFile.reset();
-  rig.link->Firmware1Click();
+  Firmware1Click();
   EXPECT_TRUE(unit.received.empty());
   EXPECT_TRUE(rig.messages.empty());
   EXPECT_EQ(rig.port.opens, 0);
@@ -234,7 +245,7 @@ TEST_F(ServiceFixture, AFileThatCannotBeReadSendsNothing) {
 
 TEST_F(ServiceFixture, AWrongReplyDuringAnUploadIsIgnoredUntilTheTimeOut) {
   chosenFile = WriteFile("font.zsz", 3584, 0);
-  rig.link->Zeichensatzladen1Click();
+  Zeichensatzladen1Click();
   unit.Flush(rig, false, 4);
   unit.pendingReplies.clear();
   const size_t sent = unit.received.size();
@@ -261,20 +272,21 @@ TEST_F(ServiceFixture, TheFuseCommandAwaitsNothing) {
 
 struct FailedOpenCase {
   const char* name;
-  void (DeviceLink::*request)();
+  std::function<void()> request;
   MessageId message;
 };
 
 TEST_F(ServiceFixture, APortThatWillNotOpenShowsTheRequestsMessageOnly) {
   chosenFile = WriteFile("ok.zsz", 3584, 0);
+  DeviceLink& link = *rig.link;
   const FailedOpenCase cases[] = {
-      {"info", &DeviceLink::JIXInfo1Click, msgPortFailed},
-      {"read-back", &DeviceLink::Einlesen1Click, msgReadPortFailed},
-      {"clock", &DeviceLink::QVXUhrsetzen1Click, msgClockPortFailed},
-      {"charset", &DeviceLink::Zeichensatzladen1Click, msgCharsetPortFailed},
-      {"fuses", &DeviceLink::Button2Click, msgFusePortFailed},
-      {"video", &DeviceLink::SendVideoSettings, msgVideoPortFailed},
-      {"zones", &DeviceLink::StartZoneRead, msgPortFailed},
+      {"info", [&] { link.JIXInfo1Click(); }, msgPortFailed},
+      {"read-back", [&] { link.Einlesen1Click(); }, msgReadPortFailed},
+      {"clock", [&] { link.QVXUhrsetzen1Click(); }, msgClockPortFailed},
+      {"charset", [&] { Zeichensatzladen1Click(); }, msgCharsetPortFailed},
+      {"fuses", [&] { link.Button2Click(); }, msgFusePortFailed},
+      {"video", [&] { link.SendVideoSettings(); }, msgVideoPortFailed},
+      {"zones", [&] { link.StartZoneRead(); }, msgPortFailed},
   };
   rig.port.failOpen = true;
   rig.state.ProtocolState = 42;
@@ -282,7 +294,7 @@ TEST_F(ServiceFixture, APortThatWillNotOpenShowsTheRequestsMessageOnly) {
   for (const FailedOpenCase& c : cases) {
     SCOPED_TRACE(c.name);
     rig.messages.clear();
-    (rig.link.get()->*c.request)();
+    c.request();
     EXPECT_EQ(rig.messages, std::vector<std::string>{rig.Msg(c.message)});
     EXPECT_TRUE(unit.received.empty());
     EXPECT_EQ(rig.state.ProtocolState, 42);
@@ -292,7 +304,7 @@ TEST_F(ServiceFixture, APortThatWillNotOpenShowsTheRequestsMessageOnly) {
   }
   chosenFile = WriteFile("ok.ldr", 100, 0);
   rig.messages.clear();
-  rig.link->Firmware1Click();
+  Firmware1Click();
   EXPECT_EQ(rig.messages, std::vector<std::string>{rig.Msg(msgFirmwarePortFailed)});
   EXPECT_EQ(rig.state.FirmwareBuffer[99], static_cast<uint8_t>(99 * 3));  // the file was loaded all the same
 }

@@ -31,16 +31,6 @@ struct SimFixture : ::testing::Test {
     }
   }
 
-  // An upload as its request leaves it once the file is in its buffer.
-  void StartUpload(int state, CommandIndex command) {
-    rig.state.ProtocolState = state;
-    rig.state.ReplyThreshold = 1;
-    rig.state.blockCounter = 0;
-    rig.port.setActive(true);
-    rig.timer1.start();
-    rig.port.send(CommandTable[command].data(), CommandTable[command].size());
-  }
-
   void FillState() {
     for (int i = 0; i < kDeviceImageSize; ++i) rig.state.DeviceImage[i] = static_cast<uint8_t>(i * 13 + 1);
     for (int i = 0; i < kSettingsBlockSize; ++i) rig.state.SettingsBlock[i] = static_cast<uint8_t>(i * 5);
@@ -104,13 +94,13 @@ TEST_F(SimFixture, CharacterSetAndFirmwareArriveWhole) {
   for (int i = 0; i < kCharsetSize; ++i) rig.state.CharsetBuffer[i] = static_cast<uint8_t>(i * 3);
   for (int i = 0; i < kFirmwareBufferSize; ++i) rig.state.FirmwareBuffer[i] = static_cast<uint8_t>(i * 11);
   // The files themselves are covered elsewhere; here the transfer of what is loaded.
-  StartUpload(psCharsetAck, cmdCharset);
+  rig.link->SendCharset(rig.state.CharsetBuffer);
   Run(false);
   EXPECT_TRUE(std::equal(rig.state.CharsetBuffer.begin(), rig.state.CharsetBuffer.end(),
                          unit.memory().charset.begin()));
   EXPECT_EQ(rig.state.ProtocolState, psIdle);
 
-  StartUpload(psFirmwareAck, cmdFirmware);
+  rig.link->SendFirmware(rig.state.FirmwareBuffer);
   Run(true);
   EXPECT_TRUE(std::equal(rig.state.FirmwareBuffer.begin(), rig.state.FirmwareBuffer.end(),
                          unit.memory().firmware.begin()));
@@ -127,7 +117,7 @@ TEST_F(SimFixture, AWrongReplyEndsProgrammingButNotAnUpload) {
 
   rig.messages.clear();
   unit.faults().wrongReplyAtStep = unit.steps() + 10;
-  StartUpload(psCharsetAck, cmdCharset);
+  rig.link->SendCharset(rig.state.CharsetBuffer);
   Run(false);
   EXPECT_TRUE(rig.messages.empty());
   EXPECT_EQ(rig.state.ProtocolState, psCharsetAck);

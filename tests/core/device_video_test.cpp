@@ -87,12 +87,8 @@ TEST_F(VideoSimFixture, AWrongReplySendsNothingAndTheTimeOutFollows) {
 // the video dialog can be opened while the upload runs.
 TEST_F(VideoSimFixture, ARequestDuringAnUploadLeavesTheUploadAlone) {
   for (int i = 0; i < kFirmwareBufferSize; ++i) rig.state.FirmwareBuffer[i] = static_cast<uint8_t>(i * 7);
-  rig.state.ProtocolState = psFirmwareAck;
-  rig.state.ReplyThreshold = 1;
-  rig.state.blockCounter = 0;
-  rig.port.setActive(true);
-  rig.timer1.start();
-  rig.port.send(CommandTable[cmdFirmware].data(), CommandTable[cmdFirmware].size());
+  rig.link->SendFirmware(rig.state.FirmwareBuffer);
+  ASSERT_EQ(rig.state.ProtocolState, psFirmwareAck);
   for (int step = 0; step < 5; ++step) {
     Bytes piece(wire.begin(), wire.end());
     wire.clear();

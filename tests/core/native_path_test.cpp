@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "device/service_files.h"
+#include "files/service_files.h"
 #include "files/config_file.h"
 #include "files/regular_file.h"
 #include "model/ansi_text.h"

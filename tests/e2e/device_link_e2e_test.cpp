@@ -39,7 +39,7 @@ TEST_F(DeviceE2e, ProgramThenReadBackIntoAFreshState) {
       fresh,
       DeviceSeams{tool.serial, tool.timer1, tool.timer2, tool.pump, tool.progress, tool.info, tool.cursor,
                   tool.portDialog, tool.clock},
-      MemoryCodec{nullptr, [&](SetupState&) { ++decodes; }, nullptr});
+      MemoryCodec{nullptr, [&](SetupState&) { ++decodes; }, nullptr, nullptr});
   tool.link->Einlesen1Click();
   ASSERT_TRUE(tool.Finish());
   EXPECT_TRUE(tool.messages.empty());

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 // A raw pseudo-terminal: the test holds the master end, the port under test
 // opens the slave by its path.
 class Pty {
@@ -44,6 +47,20 @@ class Pty {
       if (n <= 0) return;
       done += static_cast<size_t>(n);
     }
+  }
+
+  // What the tool sent, gathered until count bytes or the timeout, with the
+  // tool's events handled meanwhile: TSerial writes from the event loop.
+  std::vector<uint8_t> readWhilePumping(size_t count, int timeoutMs = 2000) {
+    std::vector<uint8_t> got;
+    QElapsedTimer clock;
+    clock.start();
+    while (got.size() < count && clock.elapsed() < timeoutMs) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      const auto more = read(count - got.size(), 1);
+      got.insert(got.end(), more.begin(), more.end());
+    }
+    return got;
   }
 
   // What the port sent, gathered until count bytes or the timeout.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,8 @@ namespace wirebytes {
 using Bytes = std::vector<std::uint8_t>;
 
 inline Bytes command(std::string_view word) {
-  Bytes bytes{0x1B};
-  bytes.insert(bytes.end(), word.begin(), word.end());
+  Bytes bytes(word.size() + 1, 0x1B);
+  std::copy(word.begin(), word.end(), bytes.begin() + 1);
   return bytes;
 }
 

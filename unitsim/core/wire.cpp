@@ -1,5 +1,7 @@
 #include "core/wire.h"
 
+#include <algorithm>
+
 namespace unitsim::wire {
 
 std::optional<Command> commandFromWord(std::string_view word) {
@@ -17,9 +19,9 @@ std::string_view wordOf(Command command) {
 }
 
 Bytes record(Command command) {
-  Bytes bytes{kEscape};
   const auto word = wordOf(command);
-  bytes.insert(bytes.end(), word.begin(), word.end());
+  Bytes bytes(word.size() + 1, kEscape);
+  std::copy(word.begin(), word.end(), bytes.begin() + 1);
   return bytes;
 }
 
