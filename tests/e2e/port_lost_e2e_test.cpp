@@ -41,8 +41,9 @@ TEST_F(PortLostE2e, AReadBackCutShortKeepsNothingAndTheNextUnitReadsWhole) {
   state.SettingsBlock.fill(0x5B);
   state.TextMask.fill(0x5C);
   int decodes = 0;
-  E2eRig tool(state, gone.path(), MemoryCodec{nullptr, [&](SetupState&) { ++decodes; }, nullptr},
-              kNoReplyTimeoutMs);
+  MemoryCodec codec;
+  codec.decodeDeviceImage = [&](SetupState&) { ++decodes; };
+  E2eRig tool(state, gone.path(), codec, kNoReplyTimeoutMs);
   tool.link->Einlesen1Click();
   ASSERT_TRUE(PumpUntil([&] { return state.blockCounter >= 40; }, kWaitMs));
   gone.stop();

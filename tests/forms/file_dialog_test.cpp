@@ -104,7 +104,8 @@ TEST(ToolFileDialog, NamesOfTheCodePagePassUnchanged) {
 TEST(ToolFileDialog, TypesComeFromNamesNotContents) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0", 33);
+  static constexpr char kPngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0";
+  const QByteArray png(kPngStart, sizeof kPngStart - 1);
   for (const char* name : {"picture.qvx", "picture"}) WriteFile(dir.filePath(name), png);
   ToolFileDialog dialog(nullptr, QFileDialog::AcceptOpen, "QVX-Datei (*.qvx)", dir.path());
   QAbstractFileIconProvider* icons = dialog.iconProvider();
