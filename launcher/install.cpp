@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "background_picture.h"
 #include "click_radio_button.h"
@@ -16,6 +17,7 @@ namespace {
 
 const QString kGermanCaption = QStringLiteral("Installation starten");
 const QString kEnglishCaption = QStringLiteral("start installation");
+constexpr int kSmallestPixelSize = 8;
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect where) {
   auto* panel = new QFrame(parent);
@@ -34,6 +36,20 @@ QRadioButton* MakeRadioButton(QFrame* panel, const char* name, const QString& ca
   button->setGeometry(where);
   button->setAutoExclusive(false);
   return button;
+}
+
+// The layout was drawn for a font that Linux rarely has; a wider stand-in
+// would clip the radio captions, so the window's font shrinks until they fit.
+void ShrinkFontToFit(QWidget* form, std::initializer_list<QRadioButton*> buttons) {
+  const auto fits = [&] {
+    return std::all_of(buttons.begin(), buttons.end(),
+                       [](QRadioButton* b) { return b->sizeHint().width() <= b->width(); });
+  };
+  QFont font = form->font();
+  while (!fits() && font.pixelSize() > kSmallestPixelSize) {
+    font.setPixelSize(font.pixelSize() - 1);
+    form->setFont(font);
+  }
 }
 
 }  // namespace
@@ -72,6 +88,8 @@ TForm1::TForm1(InstallSeams seams) : QWidget(nullptr), seams_(std::move(seams)) 
   Button1 = new QPushButton(kGermanCaption, this);
   Button1->setObjectName("Button1");
   Button1->setGeometry(176, 220, 121, 25);
+
+  ShrinkFontToFit(this, {RadioButton1, RadioButton2});
 
   connect(RadioButton1, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
   connect(RadioButton2, &QRadioButton::clicked, this, &TForm1::RadioButton2Click);

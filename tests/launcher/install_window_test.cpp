@@ -159,6 +159,15 @@ TEST_F(LauncherWindow, ShowsTheWholePictureStretchedOverTheClientArea) {
   EXPECT_EQ(form->size(), QSize(472, 253));
 }
 
+TEST_F(LauncherWindow, EveryCaptionFitsItsControl) {
+  for (QRadioButton* radio : {form->RadioButton1, form->RadioButton2})
+    EXPECT_LE(radio->sizeHint().width(), radio->width()) << radio->objectName().toStdString();
+  for (const char* caption : {"Installation starten", "start installation"}) {
+    EXPECT_LE(form->Button1->fontMetrics().horizontalAdvance(caption) + 8, form->Button1->width())
+        << caption;
+  }
+}
+
 TEST(BackgroundPicture, IsTwentyFourBitsOnABlueGround) {
   const QImage picture = DrawBackgroundPicture();
   EXPECT_EQ(picture.size(), QSize(640, 337));
