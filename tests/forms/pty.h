@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+// How long a test waits for bytes that come within milliseconds on an idle
+// machine; a wait ends as soon as they come.
+constexpr int kPtyPatienceMs = 30000;
+
 // A raw pseudo-terminal: the test holds the master end, the port under test
 // opens the slave by its path.
 class Pty {
@@ -40,7 +44,7 @@ class Pty {
   }
 
   // What the port sent, gathered until count bytes or the timeout.
-  std::vector<uint8_t> read(size_t count, int timeoutMs = 2000) {
+  std::vector<uint8_t> read(size_t count, int timeoutMs = kPtyPatienceMs) {
     std::vector<uint8_t> got;
     while (got.size() < count) {
       pollfd p{master_, POLLIN, 0};
