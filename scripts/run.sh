@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the setup tool against the
-# simulated display unit.
+# Installs what is missing, builds the tool and the simulated unit, and starts
+# the tool against it.
 set -euo pipefail
 QVX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$QVX_ROOT/scripts/packages.sh"
 
 install_missing_packages
-build_all
+configure_plain
+cmake --build "$QVX_ROOT/build" --target jix qvx-unitsim -j "$(nproc)"
 
 # The tool reads language.txt and default.qvx from its working directory.
 WORK="$QVX_ROOT/build/work"

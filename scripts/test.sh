@@ -1,34 +1,69 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: the plain
+# suite first, then the same tests with the address and undefined-behaviour
+# sanitizers, then a short fuzzing run of each fuzz target. Ends with the plain
+# suite's summary line.
+#
+#   QVX_SANITIZE_TESTS=0   skip the sanitizer suite
+#   QVX_FUZZ_SECONDS=N     seconds per fuzz target (default 20; 0: no fuzzing)
+#   QVX_JOBS=N             parallel build and test jobs (default: all cores)
 set -euo pipefail
 QVX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$QVX_ROOT/scripts/packages.sh"
 
-install_missing_packages "${QVX_TEST_PACKAGES[@]}"
-build_all
+JOBS="${QVX_JOBS:-$(nproc)}"
+FUZZ_SECONDS="${QVX_FUZZ_SECONDS:-20}"
+case "$FUZZ_SECONDS" in
+  '' | *[!0-9]*) echo "QVX_FUZZ_SECONDS must be a whole number of seconds" >&2; exit 2 ;;
+esac
 # Widget tests need no display: they run on Qt's offscreen platform.
 export QT_QPA_PLATFORM=offscreen
+# A test that hangs fails after this many seconds instead of holding CI.
+TEST_TIMEOUT=600
 
-# Every test once more with the address and undefined-behaviour sanitizers.
+install_missing_packages
+
+echo "== Plain build and tests"
+configure_plain
+cmake --build "$QVX_ROOT/build" -j "$JOBS"
+PLAIN_LOG="$QVX_ROOT/build/plain-tests.log"
+set +e
+ctest --test-dir "$QVX_ROOT/build" --output-on-failure -j "$JOBS" --timeout "$TEST_TIMEOUT" 2>&1 | tee "$PLAIN_LOG"
+plain_status=${PIPESTATUS[0]}
+set -e
+[ "$plain_status" -eq 0 ] || exit "$plain_status"
+PLAIN_SUMMARY="$(grep -E '^[0-9]+% tests passed' "$PLAIN_LOG" | tail -n 1)"
+
+failed=()
+
 if [ "${QVX_SANITIZE_TESTS:-1}" = 1 ]; then
-  cmake -S "$QVX_ROOT" -B "$QVX_ROOT/build-asan" -G Ninja -DQVX_SANITIZE=ON >/dev/null
-  cmake --build "$QVX_ROOT/build-asan" -j "$(nproc)"
-  ctest --test-dir "$QVX_ROOT/build-asan" --output-on-failure -j "$(nproc)"
+  echo "== Sanitizer build and tests"
+  # Undefined behaviour is reported and, without this, forgotten.
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  configure "$QVX_ROOT/build-asan" -DQVX_SANITIZE=ON "${QVX_CHECKED_BUILD[@]}"
+  cmake --build "$QVX_ROOT/build-asan" -j "$JOBS"
+  ctest --test-dir "$QVX_ROOT/build-asan" --output-on-failure -j "$JOBS" --timeout "$TEST_TIMEOUT" || failed+=("sanitizer tests")
+else
+  echo "== Sanitizer tests skipped: QVX_SANITIZE_TESTS=${QVX_SANITIZE_TESTS}."
 fi
 
-# A short fuzzing run of each file reader, from its seed corpus. New inputs go
-# to a scratch folder so the seeds in the repository stay as they are.
-FUZZ_SECONDS="${QVX_FUZZ_SECONDS:-20}"
-CC=clang CXX=clang++ cmake -S "$QVX_ROOT" -B "$QVX_ROOT/build-fuzz" -G Ninja -DQVX_FUZZ=ON >/dev/null
-for fuzzer in "$QVX_ROOT"/fuzz/*_fuzz.cpp; do
-  name="$(basename "$fuzzer" .cpp)"
-  corpus="${name%_fuzz}"
-  cmake --build "$QVX_ROOT/build-fuzz" --target "$name" -j "$(nproc)"
-  scratch="$(mktemp -d)"
-  echo "Fuzzing $name for ${FUZZ_SECONDS} s"
-  "$QVX_ROOT/build-fuzz/fuzz/$name" -max_total_time="$FUZZ_SECONDS" -print_final_stats=0 \
-    "$scratch" "$QVX_ROOT/fuzz/corpus/$corpus" 2>&1 | tail -n 3
-  rm -rf "$scratch"
-done
+echo "== Fuzzing"
+if [ "$FUZZ_SECONDS" -eq 0 ]; then
+  echo "Fuzzing skipped: QVX_FUZZ_SECONDS=0."
+elif install_fuzzing_packages; then
+  configure_fuzz
+  targets=()
+  for source in "$QVX_ROOT"/fuzz/*_fuzz.cpp; do targets+=("$(basename "$source" .cpp)"); done
+  cmake --build "$QVX_ROOT/build-fuzz" --target "${targets[@]}" -j "$JOBS"
+  for name in "${targets[@]}"; do
+    run_fuzzer "$name" "$FUZZ_SECONDS" || failed+=("fuzzer $name")
+  done
+fi
 
-ctest --test-dir "$QVX_ROOT/build" --output-on-failure
+echo "== Summary"
+if [ ${#failed[@]} -gt 0 ]; then
+  printf 'FAILED: %s\n' "${failed[@]}"
+  echo "Plain suite: $PLAIN_SUMMARY"
+  exit 1
+fi
+echo "$PLAIN_SUMMARY"

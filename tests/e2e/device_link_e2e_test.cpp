@@ -64,14 +64,14 @@ TEST_F(DeviceE2e, InfoAndClock) {
   ASSERT_TRUE(tool.Finish());
 
   tool.link->JIXInfo1Click();
-  ASSERT_TRUE(PumpUntil([&] { return tool.info.shown == 1; }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return tool.info.shown == 1; }, kPatienceMs));
   EXPECT_EQ(tool.info.name, "kasse3.qvx");
   EXPECT_EQ(tool.info.date, "05.03.10  14:07");
   EXPECT_FALSE(tool.serial.isActive());
 
   tool.clock.value = devtest::MakeTm(24, 12, 2031, 18, 30, 5);
   tool.link->QVXUhrsetzen1Click();
-  ASSERT_TRUE(tool.Finish(5000));
+  ASSERT_TRUE(tool.Finish());
   EXPECT_GE(tool.clock.calls, 1);
   EXPECT_TRUE(tool.serial.isActive());  // the clock leaves the port open
   EXPECT_TRUE(tool.messages.empty());
@@ -83,7 +83,8 @@ TEST_F(DeviceE2e, ASilentUnitTimesOut) {
   SetupState state;
   E2eRig tool(state, silent.path());
   tool.link->JIXInfo1Click();
-  ASSERT_TRUE(PumpUntil([&] { return !tool.messages.empty(); }, 5000));
+  // The reply timer's own 2,000 ms end the exchange; the wait only bounds it.
+  ASSERT_TRUE(PumpUntil([&] { return !tool.messages.empty(); }, kPatienceMs));
   EXPECT_EQ(tool.messages, std::vector<std::string>{state.MessageTable[msgReplyTimeout]});
   EXPECT_FALSE(tool.serial.isActive());
   EXPECT_EQ(tool.info.shown, 0);

@@ -37,7 +37,7 @@ struct E2eRig {
     serial.onPortLost = [this](const std::string& port) { return link->PortLost(port, kPortMenuCaption); };
   }
 
-  bool Finish(int timeoutMs = 20000) {
+  bool Finish(int timeoutMs = kPatienceMs) {
     return PumpUntil([this] { return state.ProtocolState == psIdle && !link->ExchangeInProgress(); },
                      timeoutMs);
   }

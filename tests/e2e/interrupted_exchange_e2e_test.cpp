@@ -68,7 +68,7 @@ TEST_F(Interrupted, AReadBackAfterTheToolWasClosedMidReadBack) {
     SetupState first;
     E2eRig tool(first, unit->path());
     tool.link->Einlesen1Click();
-    ASSERT_TRUE(PumpUntil([&] { return first.blockCounter >= 40; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return first.blockCounter >= 40; }, kPatienceMs));
     // The tool goes away with block 40 acknowledged: block 41 is on its way.
   }
   Settle(300);
@@ -85,7 +85,7 @@ TEST_F(Interrupted, AReadBackAfterAReadBackThatTimedOut) {
   SetupState state;
   E2eRig tool(state, unit->path());
   tool.link->Einlesen1Click();
-  ASSERT_TRUE(PumpUntil([&] { return !tool.messages.empty(); }, 20000));
+  ASSERT_TRUE(PumpUntil([&] { return !tool.messages.empty(); }, kPatienceMs));
   EXPECT_EQ(tool.messages, std::vector<std::string>{state.MessageTable[msgReplyTimeout]});
   EXPECT_EQ(state.blockCounter, 0);
   EXPECT_FALSE(tool.serial.isActive());
@@ -109,11 +109,11 @@ TEST_P(ProgrammingAbandoned, ProgrammingAgainGivesTheUnitExactlyWhatWasSent) {
   auto tool = std::make_unique<E2eRig>(programmed, unit->path());
   tool->link->tt1Click();
   if (closeTool) {
-    ASSERT_TRUE(PumpUntil([&] { return programmed.blockCounter >= 100; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return programmed.blockCounter >= 100; }, kPatienceMs));
     tool.reset();
     tool = std::make_unique<E2eRig>(programmed, unit->path());
   } else {
-    ASSERT_TRUE(PumpUntil([&] { return !tool->messages.empty(); }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return !tool->messages.empty(); }, kPatienceMs));
     EXPECT_EQ(tool->messages, std::vector<std::string>{programmed.MessageTable[msgReplyTimeout]});
     tool->messages.clear();
   }

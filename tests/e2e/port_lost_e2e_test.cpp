@@ -14,7 +14,7 @@ namespace {
 
 // Long enough that only the lost port can end an exchange here.
 constexpr int kNoReplyTimeoutMs = 10 * 60 * 1000;
-constexpr int kWaitMs = 20000;
+constexpr int kWaitMs = kPatienceMs;
 constexpr int kImageFileSize = 16384 + 128;
 
 struct PortLostE2e : ::testing::Test {

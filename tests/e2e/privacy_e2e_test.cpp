@@ -66,7 +66,7 @@ TEST_F(PrivacyE2e, WriteThenReadThroughTheWindow) {
   form().MaskEdit4->setText("22:40");
   form().findChild<QCheckBox*>("CheckBox11")->setChecked(true);
   form().SpeedButton4->click();
-  ASSERT_TRUE(PumpUntil([&] { return idle(); }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return idle(); }, kPatienceMs));
   EXPECT_EQ(data().ZoneBits[0], 0x80);
   EXPECT_EQ(data().ZoneBits[6 * 17 + 3], 0x02);  // column 30: bit 7 - 6
   EXPECT_EQ(data().ZoneBits[209], 0x02);
@@ -77,7 +77,7 @@ TEST_F(PrivacyE2e, WriteThenReadThroughTheWindow) {
   form().MaskEdit3->setText("00:00");
   form().findChild<QCheckBox*>("CheckBox11")->setChecked(false);
   form().SpeedButton3->click();
-  ASSERT_TRUE(PumpUntil([&] { return idle() && form().MaskEdit3->displayText() == "06:05"; }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return idle() && form().MaskEdit3->displayText() == "06:05"; }, kPatienceMs));
   EXPECT_EQ(data().ZoneGrid, written);
   EXPECT_TRUE(form().RadioButton3->isChecked());
   EXPECT_EQ(form().MaskEdit4->displayText(), "22:40");
@@ -95,13 +95,13 @@ TEST_F(PrivacyE2e, AFullScanShowsThePictureThenReads) {
   // What the unit holds; the scan's read must bring it back.
   data().ZoneGrid[5][5] = 1;
   form().SpeedButton4->click();
-  ASSERT_TRUE(PumpUntil([&] { return idle(); }, 5000));
+  ASSERT_TRUE(PumpUntil([&] { return idle(); }, kPatienceMs));
   data().ZoneGrid[5][5] = 0;
 
   QStringList captions;
   QObject::connect(app->forms.Form6, &QWidget::windowTitleChanged, [&](const QString& c) { captions << c; });
   form().SpeedButton5->click();
-  ASSERT_TRUE(PumpUntil([&] { return idle() && data().ZoneGrid[5][5] == 1; }, 20000));
+  ASSERT_TRUE(PumpUntil([&] { return idle() && data().ZoneGrid[5][5] == 1; }, kPatienceMs));
   EXPECT_FALSE(form().Timer1->isActive());
   EXPECT_EQ(captions.size(), 279);
   EXPECT_TRUE(captions.back().endsWith("279"));

@@ -6,15 +6,20 @@
 #include <QStringList>
 #include <string>
 
+// How long a test waits for something that comes within milliseconds on an
+// idle machine. The waits end as soon as it comes: the margin only keeps a
+// machine loaded by the sanitizer suite running beside from failing a test.
+constexpr int kPatienceMs = 60000;
+
 // qvx-unitsim as a child process; its first line of output names its terminal.
 class UnitProcess {
  public:
   UnitProcess(const QString& program, const QStringList& arguments) {
     process_.start(program, arguments);
-    if (!process_.waitForStarted(5000)) return;
+    if (!process_.waitForStarted(kPatienceMs)) return;
     QElapsedTimer clock;
     clock.start();
-    while (!process_.canReadLine() && clock.elapsed() < 5000) process_.waitForReadyRead(100);
+    while (!process_.canReadLine() && clock.elapsed() < kPatienceMs) process_.waitForReadyRead(100);
     path_ = process_.readLine().trimmed().toStdString();
   }
   ~UnitProcess() { stop(); }
@@ -23,7 +28,7 @@ class UnitProcess {
   void stop() {
     if (process_.state() == QProcess::NotRunning) return;
     process_.terminate();
-    if (!process_.waitForFinished(3000)) process_.kill();
+    if (!process_.waitForFinished(kPatienceMs)) process_.kill();
   }
   const std::string& path() const { return path_; }
 

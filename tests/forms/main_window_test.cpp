@@ -17,6 +17,24 @@
 #include "pty.h"
 #include "scoped_env.h"
 
+namespace {
+
+// Ends a loop that should have ended on its own with 1, so the test fails
+// instead of hanging; it goes with its test and cannot end a later test's loop.
+class LoopWatchdog {
+ public:
+  LoopWatchdog() {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    timer_.start(60000);
+  }
+
+ private:
+  QTimer timer_;
+};
+
+}  // namespace
+
 using MainWindow = AppFixture;
 
 TEST_F(MainWindow, CaptionClientAreaAndFixedBorder) {
@@ -264,7 +282,7 @@ TEST_F(MainWindow, ClosingTheMainWindowSwitchesTheSerialPortOffAndEndsTheLoop) {
   app->ShowMainWindow();
   ASSERT_TRUE(app->Serial1.setActive(true));
   QTimer::singleShot(0, &form1(), [this] { form1().close(); });
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+  const LoopWatchdog watchdog;
   EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_FALSE(app->Serial1.isActive());
 }
@@ -277,7 +295,7 @@ TEST_F(MainWindow, BeendenEndsTheLoopWithoutTheCloseHandler) {
   app->ShowMainWindow();
   ASSERT_TRUE(app->Serial1.setActive(true));
   QTimer::singleShot(0, &form1(), [this] { form1().Beenden1->trigger(); });
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+  const LoopWatchdog watchdog;
   EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_TRUE(app->Serial1.isActive());
 }

@@ -10,8 +10,8 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTimer>
-#include <functional>
 #include <stdexcept>
 
 #include "forms/forms.h"
@@ -167,27 +167,28 @@ TEST(FileDialogs, SavingOverAnExistingFileAsksNothing) {
   UiSeams ui;
   InstallQtSeams(ui);
   bool asked = false;
-  // The dialog may not be up yet when the first timer fires on a loaded
-  // machine: look again until it is.
-  std::function<void()> answer = [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) {
-      QTimer::singleShot(10, answer);
-      return;
+  // Looks at the modal window until the dialog has ended, however late it
+  // comes up on a loaded machine: says no to a question should one come up,
+  // and picks the file until the dialog takes it.
+  QTimer user;
+  QPointer<QFileDialog> dialog;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* question = qobject_cast<QMessageBox*>(modal)) {
+      asked = true;
+      question->reject();
+      if (dialog) dialog->reject();
+    } else if ((dialog = qobject_cast<QFileDialog*>(modal))) {
+      // The dialog leaves its name field as it is while the field has the
+      // focus, which it has from the second dialog of a run on.
+      if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();
     }
-    dialog->selectFile(path);
-    // Should a question come up, say no to it and cancel the dialog.
-    QTimer::singleShot(200, [&, dialog] {
-      if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        asked = true;
-        question->reject();
-        dialog->reject();
-      }
-    });
-    static_cast<QDialog*>(dialog)->accept();
-  };
-  QTimer::singleShot(0, answer);
+  });
+  user.start(10);
   const auto chosen = ui.saveFile("QVX-Datei (*.qvx)", dir.path().toStdString(), "");
+  user.stop();
   EXPECT_FALSE(asked);
   EXPECT_EQ(chosen, std::optional<std::string>(path.toStdString()));
 }

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "app_fixture.h"
+#include "core/device_fakes.h"
 #include "forms/forms.h"
 #include "forms/privacy.h"
 #include "forms/progress.h"
@@ -255,11 +256,7 @@ TEST_F(PrivacyWindow, ReceivedValuesAboveNinetyNineGoBackUnlessEdited) {
   EXPECT_EQ(data().ScramblerBlock, (ScramblerBlockBuffer{2, 150, 200, 0x12, 18, 0, 0x34, 0x02}));
 }
 
-std::vector<uint8_t> Record(const char* word) {
-  std::vector<uint8_t> r{0x1B};
-  r.insert(r.end(), word, word + 14);
-  return r;
-}
+using devtest::Record;
 
 bool Contains(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& part) {
   return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();

@@ -13,6 +13,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+// How long a test waits for bytes that come within milliseconds on an idle
+// machine; a wait ends as soon as they come.
+constexpr int kPtyPatienceMs = 30000;
+
 // A raw pseudo-terminal: the test holds the master end, the port under test
 // opens the slave by its path.
 class Pty {
@@ -51,7 +55,7 @@ class Pty {
 
   // What the tool sent, gathered until count bytes or the timeout, with the
   // tool's events handled meanwhile: TSerial writes from the event loop.
-  std::vector<uint8_t> readWhilePumping(size_t count, int timeoutMs = 2000) {
+  std::vector<uint8_t> readWhilePumping(size_t count, int timeoutMs = kPtyPatienceMs) {
     std::vector<uint8_t> got;
     QElapsedTimer clock;
     clock.start();
@@ -64,7 +68,7 @@ class Pty {
   }
 
   // What the port sent, gathered until count bytes or the timeout.
-  std::vector<uint8_t> read(size_t count, int timeoutMs = 2000) {
+  std::vector<uint8_t> read(size_t count, int timeoutMs = kPtyPatienceMs) {
     std::vector<uint8_t> got;
     while (got.size() < count) {
       pollfd p{master_, POLLIN, 0};

@@ -11,9 +11,10 @@
 
 namespace {
 
-// Pumps events until the condition holds or the time is up.
+// Pumps events until the condition holds or the time is up; the default
+// leaves room for a machine loaded by the sanitizer suite beside.
 template <typename Condition>
-bool PumpUntil(Condition done, int timeoutMs = 2000) {
+bool PumpUntil(Condition done, int timeoutMs = kPtyPatienceMs) {
   QElapsedTimer clock;
   clock.start();
   while (!done()) {

@@ -25,6 +25,11 @@ extern char** environ;
 
 namespace {
 
+// How long a test waits for what the program sends within milliseconds on an
+// idle machine; a wait ends as soon as it comes, the margin is for a machine
+// loaded by the sanitizer suite running beside.
+constexpr int kPatienceMs = 30000;
+
 // Reads until count bytes have come or the time is up.
 Bytes readFor(int fd, std::size_t count, int timeoutMs) {
   Bytes bytes;
@@ -77,7 +82,7 @@ class RunningUnit {
   std::string firstLine() {
     std::string line;
     for (;;) {
-      const Bytes byte = readFor(stdout_, 1, 5000);
+      const Bytes byte = readFor(stdout_, 1, kPatienceMs);
       if (byte.empty() || byte[0] == '\n') return line;
       line.push_back(static_cast<char>(byte[0]));
     }
@@ -86,7 +91,7 @@ class RunningUnit {
   // The exit status after SIGTERM, or -1 when it did not end in time.
   int stop() {
     ::kill(pid_, SIGTERM);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < kPatienceMs / 10; ++i) {
       int status = 0;
       if (::waitpid(pid_, &status, WNOHANG) == pid_) {
         pid_ = -1;
@@ -146,9 +151,9 @@ TEST(UnitsimProgram, ServesInfoFromTheGivenImageOverItsTerminal) {
   const int port = openRaw(path);
   ASSERT_GE(port, 0);
   writeAll(port, command("EEPROMREADxxxx"));
-  const Bytes first = readFor(port, 64, 2000);
+  const Bytes first = readFor(port, 64, kPatienceMs);
   writeAll(port, ack());
-  const Bytes second = readFor(port, 64, 2000);
+  const Bytes second = readFor(port, 64, kPatienceMs);
   writeAll(port, ack());
   EXPECT_EQ(join(first, second), Bytes(file.begin() + 16384, file.end()));
   EXPECT_EQ(std::string(first.begin() + 16, first.begin() + 16 + name.size()), name);
@@ -158,7 +163,7 @@ TEST(UnitsimProgram, ServesInfoFromTheGivenImageOverItsTerminal) {
   const int again = openRaw(path);
   ASSERT_GE(again, 0);
   writeAll(again, command("QVXSCANSTARTxx"));
-  EXPECT_EQ(readFor(again, 2, 2000), ack());
+  EXPECT_EQ(readFor(again, 2, kPatienceMs), ack());
   ::close(again);
 
   EXPECT_EQ(program.stop(), 0);
@@ -173,7 +178,7 @@ TEST(UnitsimProgram, FaultSwitchesFromTheCommandLine) {
   const int port = openRaw(program.firstLine());
   ASSERT_GE(port, 0);
   writeAll(port, command("QVX2000PROMxxx"));
-  EXPECT_EQ(readFor(port, 2, 2000), (Bytes{0x1B, 0x15}));
+  EXPECT_EQ(readFor(port, 2, kPatienceMs), (Bytes{0x1B, 0x15}));
   ::close(port);
   EXPECT_EQ(program.stop(), 0);
 }

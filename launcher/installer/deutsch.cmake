@@ -1,0 +1,10 @@
+# The German installer's texts.
+set(QVX_FOLDER deutsch)
+set(QVX_LANGUAGE German)
+set(QVX_MSG_NO_MEDIA "Der Ordner des Installationsmediums ist nicht lesbar.")
+set(QVX_MSG_MISSING "Auf dem Installationsmedium fehlt:")
+set(QVX_MSG_ASK "In welchen Ordner soll jix installiert werden?")
+set(QVX_MSG_NO_FOLDER "Installation fehlgeschlagen: Dieser Ordner lässt sich nicht anlegen oder öffnen:")
+set(QVX_MSG_COPY_FAILED "Installation fehlgeschlagen: Diese Datei lässt sich nicht schreiben:")
+set(QVX_MSG_DONE "jix (deutsch) wurde installiert in:")
+set(QVX_MSG_START "Starten mit:")

@@ -1,0 +1,10 @@
+# The English installer's texts.
+set(QVX_FOLDER english)
+set(QVX_LANGUAGE English)
+set(QVX_MSG_NO_MEDIA "The folder of the installation media cannot be read.")
+set(QVX_MSG_MISSING "Missing from the installation media:")
+set(QVX_MSG_ASK "Which folder should jix be installed in?")
+set(QVX_MSG_NO_FOLDER "Installation failed: this folder cannot be created or opened:")
+set(QVX_MSG_COPY_FAILED "Installation failed: this file cannot be written:")
+set(QVX_MSG_DONE "jix (English) was installed in:")
+set(QVX_MSG_START "Start it with:")

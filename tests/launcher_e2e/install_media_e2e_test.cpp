@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/application.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsExecutableFile(const QString& path) {
+  const QFileInfo file(path);
+  return file.isFile() && file.isExecutable();
+}
+
+// An installer run as the launcher runs it: no terminal, no display to put
+// a window on; stdout and stderr are kept for the checks.
+struct InstallerRun {
+  int exitCode = -1;
+  QString output;
+};
+
+InstallerRun RunInstaller(const QString& installer, const QStringList& arguments,
+                          const QString& workingDirectory, const QString& installDirEnv = {}) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.remove("QVX_INSTALL_DIR");
+  if (!installDirEnv.isEmpty()) environment.insert("QVX_INSTALL_DIR", installDirEnv);
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(workingDirectory);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start(installer, arguments);
+  if (!process.waitForFinished(60000)) return {};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError())};
+}
+
+// The media folder, laid out once by the same install step the README names.
+class InstallMedia : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    scratch = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(scratch->isValid());
+    QProcess cmake;
+    cmake.start(QVX_CMAKE_COMMAND, {"--install", QVX_BINARY_DIR, "--prefix", media()});
+    ASSERT_TRUE(cmake.waitForFinished(120000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
+  }
+  static void TearDownTestSuite() { scratch.reset(); }
+
+  static QString media() { return scratch->filePath("media"); }
+  static QString source(const char* relative) {
+    return QDir(QVX_SOURCE_DIR).filePath(QString::fromLatin1(relative));
+  }
+
+  QTemporaryDir home;
+
+  static std::unique_ptr<QTemporaryDir> scratch;
+};
+
+std::unique_ptr<QTemporaryDir> InstallMedia::scratch;
+
+TEST_F(InstallMedia, HoldsTheLauncherBothInstallersAndWhatTheyInstall) {
+  for (const char* program : {"quarn", "deutsch/setup", "english/setup", "program/jix"})
+    EXPECT_TRUE(IsExecutableFile(QDir(media()).filePath(program))) << program;
+  for (const char* language : {"deutsch", "english"}) {
+    const QString relative = QString("%1/language.txt").arg(language);
+    EXPECT_EQ(ReadAll(QDir(media()).filePath(relative)),
+              ReadAll(QDir(QVX_SOURCE_DIR).filePath("lang/" + relative)))
+        << language;
+  }
+}
+
+struct InstallCase {
+  const char* name;
+  const char* installer;
+  bool targetAsArgument;  // otherwise through QVX_INSTALL_DIR
+  const char* languageFile;
+  const char* saysInstalled;
+};
+
+class InstallerChoice : public InstallMedia, public ::testing::WithParamInterface<InstallCase> {};
+
+TEST_P(InstallerChoice, InstallsTheToolWithItsLanguageFileAndSaysWhere) {
+  const QString target = home.filePath("tools/qvx");
+  const InstallCase& c = GetParam();
+  const InstallerRun run =
+      c.targetAsArgument
+          ? RunInstaller(QDir(media()).filePath(c.installer), {target}, media())
+          : RunInstaller(QDir(media()).filePath(c.installer), {}, media(), target);
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(c.saysInstalled)) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(target)) << run.output.toStdString();
+  EXPECT_TRUE(IsExecutableFile(QDir(target).filePath("jix")));
+  EXPECT_EQ(ReadAll(QDir(target).filePath("jix")), ReadAll(QDir(media()).filePath("program/jix")));
+  EXPECT_EQ(ReadAll(QDir(target).filePath("language.txt")), ReadAll(source(c.languageFile)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, InstallerChoice,
+    ::testing::Values(InstallCase{"EnglishByArgument", "english/setup", true,
+                                  "lang/english/language.txt", "was installed in"},
+                      InstallCase{"GermanByEnvironment", "deutsch/setup", false,
+                                  "lang/deutsch/language.txt", "wurde installiert in"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InstallMedia, WithoutAnyChoiceInstallsUnderTheHomeFolder) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.remove("QVX_INSTALL_DIR");
+  environment.insert("HOME", home.path());
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(media());
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start(QDir(media()).filePath("english/setup"), {});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  EXPECT_TRUE(IsExecutableFile(home.filePath("qvx-velmora/jix")));
+}
+
+TEST_F(InstallMedia, ReinstallingInTheOtherLanguageKeepsTheUsersFiles) {
+  const QString target = home.filePath("qvx");
+  ASSERT_EQ(RunInstaller(QDir(media()).filePath("deutsch/setup"), {target}, media()).exitCode, 0);
+  {
+    QFile own(QDir(target).filePath("default.qvx"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("mine\n");
+  }
+  ASSERT_EQ(RunInstaller(QDir(media()).filePath("english/setup"), {target}, media()).exitCode, 0);
+  EXPECT_EQ(ReadAll(QDir(target).filePath("language.txt")),
+            ReadAll(source("lang/english/language.txt")));
+  EXPECT_EQ(ReadAll(QDir(target).filePath("default.qvx")), "mine\n");
+  EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+TEST_F(InstallMedia, AFolderThatCannotBeCreatedIsReportedAsAFailure) {
+  const QString blocker = home.filePath("file");
+  {
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const QString target = blocker + "/qvx";
+  const InstallerRun run = RunInstaller(QDir(media()).filePath("english/setup"), {target}, media());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.output.contains("Installation failed")) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(target)) << run.output.toStdString();
+}
+
+TEST_F(InstallMedia, AnInstallerWithoutTheToolBesideItSaysWhatIsMissing) {
+  QTemporaryDir copy;
+  ASSERT_TRUE(QDir().mkpath(copy.filePath("english")));
+  ASSERT_TRUE(QFile::copy(QDir(media()).filePath("english/setup"), copy.filePath("english/setup")));
+  const InstallerRun run =
+      RunInstaller(copy.filePath("english/setup"), {home.filePath("qvx")}, copy.path());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.output.contains(copy.filePath("program/jix"))) << run.output.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(home.filePath("qvx/language.txt")));
+}
+
+// The whole road once: media laid out, the English installer run, the
+// installed tool started in its folder.
+TEST_F(InstallMedia, TheInstalledToolStartsInEnglish) {
+  const QString target = home.filePath("qvx");
+  ASSERT_EQ(RunInstaller(QDir(media()).filePath("english/setup"), {target}, media()).exitCode, 0);
+
+  QProcess jix;
+  jix.setWorkingDirectory(target);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QVX_SERIAL_PORT", home.filePath("no-port"));
+  jix.setProcessEnvironment(environment);
+  jix.start(QDir(target).filePath("jix"), {});
+  ASSERT_TRUE(jix.waitForStarted(30000));
+  // It keeps running until it is told to end; a tool that could not start
+  // would be gone.
+  EXPECT_FALSE(jix.waitForFinished(1500)) << jix.readAllStandardError().toStdString();
+  jix.terminate();
+  if (!jix.waitForFinished(10000)) jix.kill();
+
+  // What that tool read in its folder, looked at from inside: the English
+  // messages, and no complaint about a missing language file.
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(target));
+  std::vector<std::string> messages;
+  {
+    JixApplication app;
+    app.state.ui.showMessage = [&](const std::string& text) { messages.push_back(text); };
+    app.CreateForms();
+    EXPECT_EQ(app.state.MessageTable[0],
+              "The serial port could not be opened with the new settings. Choose another port or "
+              "close the program using it.");
+  }
+  QDir::setCurrent(previous);
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
