@@ -160,6 +160,97 @@ TEST_F(InstallMedia, AFolderThatCannotBeCreatedIsReportedAsAFailure) {
   EXPECT_TRUE(run.output.contains(target)) << run.output.toStdString();
 }
 
+// Places the tool cannot go, each reported with the path that failed and
+// none claimed as done. /proc stands for a folder without write permission:
+// it refuses even root, who ignores permission bits.
+struct RefusedCase {
+  const char* name;
+  const char* target;     // under the test's home folder unless absolute
+  const char* blocker;    // made there before the run: "f" a file, "d" a folder
+  const char* blockerAt;  // relative to the home folder
+  const char* reported;   // relative to the home folder unless absolute
+};
+
+class RefusedTarget : public InstallMedia, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedTarget, IsReportedAsAFailureNamingThePath) {
+  const RefusedCase& c = GetParam();
+  const auto inHome = [&](const char* path) {
+    return QDir::isAbsolutePath(path) ? QString(path) : home.filePath(path);
+  };
+  if (*c.blockerAt) {
+    if (*c.blocker == 'd') {
+      ASSERT_TRUE(QDir().mkpath(home.filePath(c.blockerAt)));
+    } else {
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(home.filePath(c.blockerAt)).path()));
+      QFile file(home.filePath(c.blockerAt));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+  }
+  const InstallerRun run =
+      RunInstaller(QDir(media()).filePath("english/setup"), {inHome(c.target)}, media());
+  EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains("Installation failed")) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(inHome(c.reported))) << run.output.toStdString();
+  EXPECT_FALSE(run.output.contains("was installed")) << run.output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, RefusedTarget,
+    ::testing::Values(
+        RefusedCase{"TargetIsAFile", "file", "f", "file", "file"},
+        RefusedCase{"UnderAFile", "file/qvx", "f", "file", "file/qvx"},
+        RefusedCase{"FolderNotCreatable", "/proc/qvx-velmora", "", "", "/proc/qvx-velmora"},
+        RefusedCase{"FolderNotWritable", "/proc", "", "", "/proc/jix"},
+        RefusedCase{"FolderInPlaceOfTheTool", "qvx", "d", "qvx/jix", "qvx/jix"},
+        RefusedCase{"FolderInPlaceOfTheLanguageFile", "qvx", "d", "qvx/language.txt",
+                    "qvx/language.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InstallMedia, AFolderInPlaceOfTheLanguageFileLeavesTheToolAlone) {
+  const QString target = home.filePath("qvx");
+  ASSERT_TRUE(QDir().mkpath(QDir(target).filePath("language.txt")));
+  EXPECT_EQ(RunInstaller(QDir(media()).filePath("deutsch/setup"), {target}, media()).exitCode, 1);
+  EXPECT_FALSE(QFileInfo::exists(QDir(target).filePath("jix")));
+}
+
+// Folder names as users give them; the start command the installer shows
+// must lead a shell to the installed tool.
+struct FolderNameCase {
+  const char* name;
+  const char* target;  // relative to the installer's working directory
+};
+
+class FolderName : public InstallMedia, public ::testing::WithParamInterface<FolderNameCase> {};
+
+TEST_P(FolderName, TheToolLandsThereAndTheShownCommandFindsIt) {
+  const QString target = home.filePath(QString::fromUtf8(GetParam().target));
+  const InstallerRun run = RunInstaller(QDir(media()).filePath("english/setup"),
+                                        {QString::fromUtf8(GetParam().target)}, home.path());
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_TRUE(IsExecutableFile(QDir(target).filePath("jix")));
+
+  const QString lead = QStringLiteral("Start it with: ");
+  const qsizetype at = run.output.indexOf(lead);
+  ASSERT_GE(at, 0) << run.output.toStdString();
+  QString command = run.output.mid(at + lead.size()).section('\n', 0, 0);
+  ASSERT_TRUE(command.endsWith(" && ./jix")) << command.toStdString();
+  command.replace(command.size() - 5, 5, QStringLiteral("test -x ./jix && pwd"));
+  QProcess shell;
+  shell.start("/bin/sh", {"-c", command});
+  ASSERT_TRUE(shell.waitForFinished(30000));
+  EXPECT_EQ(shell.exitCode(), 0) << command.toStdString();
+  EXPECT_EQ(QString::fromUtf8(shell.readAllStandardOutput()).trimmed(),
+            QDir(target).canonicalPath());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FolderName,
+    ::testing::Values(FolderNameCase{"SpacesAndUmlauts", "Mein Ördner/jix für alle"},
+                      FolderNameCase{"Quote", "o'brien's tools"},
+                      FolderNameCase{"Dash", "-"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(InstallMedia, AnInstallerWithoutTheToolBesideItSaysWhatIsMissing) {
   QTemporaryDir copy;
   ASSERT_TRUE(QDir().mkpath(copy.filePath("english")));
