@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -260,6 +263,52 @@ TEST_F(InstallMedia, AnInstallerWithoutTheToolBesideItSaysWhatIsMissing) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.output.contains(copy.filePath("program/jix"))) << run.output.toStdString();
   EXPECT_FALSE(QFileInfo::exists(home.filePath("qvx/language.txt")));
+}
+
+// Started from the launcher on a desktop, an installer shows its word in a
+// window. Only xmessage is offered here, through a PATH that holds it and the
+// few tools the installer needs, each linked to the real one.
+TEST_F(InstallMedia, XmessageGetsTheGermanTextInItsOwnLatin1) {
+  const QString bin = home.filePath("bin");
+  ASSERT_TRUE(QDir().mkpath(bin));
+  for (const char* tool : {"dirname", "cp", "chmod", "mv", "rm", "mkdir", "sed", "iconv"}) {
+    const QString real = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    ASSERT_FALSE(real.isEmpty()) << tool;
+    ASSERT_TRUE(QFile::link(real, QDir(bin).filePath(tool))) << tool;
+  }
+  const QString shown = home.filePath("shown");
+  {
+    QFile fake(QDir(bin).filePath("xmessage"));
+    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write(QStringLiteral("#!/bin/sh\nfor text; do :; done\n"
+                              "printf '%s' \"$text\" > '%1.partial' && mv '%1.partial' '%1'\n")
+                   .arg(shown)
+                   .toUtf8());
+    fake.close();
+    ASSERT_TRUE(fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  }
+  {
+    QFile blocker(home.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+
+  QProcess process;
+  QProcessEnvironment environment;
+  environment.insert("PATH", bin);
+  environment.insert("DISPLAY", ":0");
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(media());
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start(QDir(media()).filePath("deutsch/setup"), {home.filePath("file")});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 1) << process.readAllStandardError().toStdString();
+
+  QDeadlineTimer deadline(30000);
+  while (!QFile::exists(shown) && !deadline.hasExpired()) QThread::msleep(20);
+  const QByteArray text = ReadAll(shown);
+  EXPECT_TRUE(text.contains("Dieser Ordner l\xE4sst sich nicht anlegen oder \xF6" "ffnen"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(home.filePath("file").toLocal8Bit())) << text.toStdString();
 }
 
 // The whole road once: media laid out, the English installer run, the
