@@ -150,6 +150,30 @@ TEST_F(InstallMedia, ReinstallingInTheOtherLanguageKeepsTheUsersFiles) {
   EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
+// Writing into a program file that is running fails on Linux; the installer
+// must replace it instead and leave the running tool alone.
+TEST_F(InstallMedia, ReinstallingWhileTheToolRunsReplacesIt) {
+  const QString target = home.filePath("qvx");
+  ASSERT_EQ(RunInstaller(QDir(media()).filePath("deutsch/setup"), {target}, media()).exitCode, 0);
+  QProcess jix;
+  jix.setWorkingDirectory(target);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QVX_SERIAL_PORT", home.filePath("no-port"));
+  jix.setProcessEnvironment(environment);
+  jix.start(QDir(target).filePath("jix"), {});
+  ASSERT_TRUE(jix.waitForStarted(30000));
+
+  const InstallerRun run = RunInstaller(QDir(media()).filePath("english/setup"), {target}, media());
+  EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_EQ(jix.state(), QProcess::Running);
+  EXPECT_TRUE(IsExecutableFile(QDir(target).filePath("jix")));
+  EXPECT_EQ(ReadAll(QDir(target).filePath("language.txt")),
+            ReadAll(source("lang/english/language.txt")));
+  jix.terminate();
+  if (!jix.waitForFinished(10000)) jix.kill();
+}
+
 TEST_F(InstallMedia, AFolderThatCannotBeCreatedIsReportedAsAFailure) {
   const QString blocker = home.filePath("file");
   {
