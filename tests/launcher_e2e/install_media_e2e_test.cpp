@@ -63,7 +63,8 @@ class InstallMedia : public ::testing::Test {
   }
   static void TearDownTestSuite() { scratch.reset(); }
 
-  static QString media() { return scratch->filePath("media"); }
+  // Wherever the user puts the media: a name with a space and an umlaut.
+  static QString media() { return scratch->filePath(QString::fromUtf8("Medien für jix")); }
   static QString source(const char* relative) {
     return QDir(QVX_SOURCE_DIR).filePath(QString::fromLatin1(relative));
   }
