@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -60,7 +63,8 @@ class InstallMedia : public ::testing::Test {
   }
   static void TearDownTestSuite() { scratch.reset(); }
 
-  static QString media() { return scratch->filePath("media"); }
+  // Wherever the user puts the media: a name with a space and an umlaut.
+  static QString media() { return scratch->filePath(QString::fromUtf8("Medien für jix")); }
   static QString source(const char* relative) {
     return QDir(QVX_SOURCE_DIR).filePath(QString::fromLatin1(relative));
   }
@@ -147,6 +151,30 @@ TEST_F(InstallMedia, ReinstallingInTheOtherLanguageKeepsTheUsersFiles) {
   EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
+// Writing into a program file that is running fails on Linux; the installer
+// must replace it instead and leave the running tool alone.
+TEST_F(InstallMedia, ReinstallingWhileTheToolRunsReplacesIt) {
+  const QString target = home.filePath("qvx");
+  ASSERT_EQ(RunInstaller(QDir(media()).filePath("deutsch/setup"), {target}, media()).exitCode, 0);
+  QProcess jix;
+  jix.setWorkingDirectory(target);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QVX_SERIAL_PORT", home.filePath("no-port"));
+  jix.setProcessEnvironment(environment);
+  jix.start(QDir(target).filePath("jix"), {});
+  ASSERT_TRUE(jix.waitForStarted(30000));
+
+  const InstallerRun run = RunInstaller(QDir(media()).filePath("english/setup"), {target}, media());
+  EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_EQ(jix.state(), QProcess::Running);
+  EXPECT_TRUE(IsExecutableFile(QDir(target).filePath("jix")));
+  EXPECT_EQ(ReadAll(QDir(target).filePath("language.txt")),
+            ReadAll(source("lang/english/language.txt")));
+  jix.terminate();
+  if (!jix.waitForFinished(10000)) jix.kill();
+}
+
 TEST_F(InstallMedia, AFolderThatCannotBeCreatedIsReportedAsAFailure) {
   const QString blocker = home.filePath("file");
   {
@@ -160,6 +188,97 @@ TEST_F(InstallMedia, AFolderThatCannotBeCreatedIsReportedAsAFailure) {
   EXPECT_TRUE(run.output.contains(target)) << run.output.toStdString();
 }
 
+// Places the tool cannot go, each reported with the path that failed and
+// none claimed as done. /proc stands for a folder without write permission:
+// it refuses even root, who ignores permission bits.
+struct RefusedCase {
+  const char* name;
+  const char* target;     // under the test's home folder unless absolute
+  const char* blocker;    // made there before the run: "f" a file, "d" a folder
+  const char* blockerAt;  // relative to the home folder
+  const char* reported;   // relative to the home folder unless absolute
+};
+
+class RefusedTarget : public InstallMedia, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedTarget, IsReportedAsAFailureNamingThePath) {
+  const RefusedCase& c = GetParam();
+  const auto inHome = [&](const char* path) {
+    return QDir::isAbsolutePath(path) ? QString(path) : home.filePath(path);
+  };
+  if (*c.blockerAt) {
+    if (*c.blocker == 'd') {
+      ASSERT_TRUE(QDir().mkpath(home.filePath(c.blockerAt)));
+    } else {
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(home.filePath(c.blockerAt)).path()));
+      QFile file(home.filePath(c.blockerAt));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+  }
+  const InstallerRun run =
+      RunInstaller(QDir(media()).filePath("english/setup"), {inHome(c.target)}, media());
+  EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains("Installation failed")) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(inHome(c.reported))) << run.output.toStdString();
+  EXPECT_FALSE(run.output.contains("was installed")) << run.output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, RefusedTarget,
+    ::testing::Values(
+        RefusedCase{"TargetIsAFile", "file", "f", "file", "file"},
+        RefusedCase{"UnderAFile", "file/qvx", "f", "file", "file/qvx"},
+        RefusedCase{"FolderNotCreatable", "/proc/qvx-velmora", "", "", "/proc/qvx-velmora"},
+        RefusedCase{"FolderNotWritable", "/proc", "", "", "/proc/jix"},
+        RefusedCase{"FolderInPlaceOfTheTool", "qvx", "d", "qvx/jix", "qvx/jix"},
+        RefusedCase{"FolderInPlaceOfTheLanguageFile", "qvx", "d", "qvx/language.txt",
+                    "qvx/language.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InstallMedia, AFolderInPlaceOfTheLanguageFileLeavesTheToolAlone) {
+  const QString target = home.filePath("qvx");
+  ASSERT_TRUE(QDir().mkpath(QDir(target).filePath("language.txt")));
+  EXPECT_EQ(RunInstaller(QDir(media()).filePath("deutsch/setup"), {target}, media()).exitCode, 1);
+  EXPECT_FALSE(QFileInfo::exists(QDir(target).filePath("jix")));
+}
+
+// Folder names as users give them; the start command the installer shows
+// must lead a shell to the installed tool.
+struct FolderNameCase {
+  const char* name;
+  const char* target;  // relative to the installer's working directory
+};
+
+class FolderName : public InstallMedia, public ::testing::WithParamInterface<FolderNameCase> {};
+
+TEST_P(FolderName, TheToolLandsThereAndTheShownCommandFindsIt) {
+  const QString target = home.filePath(QString::fromUtf8(GetParam().target));
+  const InstallerRun run = RunInstaller(QDir(media()).filePath("english/setup"),
+                                        {QString::fromUtf8(GetParam().target)}, home.path());
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_TRUE(IsExecutableFile(QDir(target).filePath("jix")));
+
+  const QString lead = QStringLiteral("Start it with: ");
+  const qsizetype at = run.output.indexOf(lead);
+  ASSERT_GE(at, 0) << run.output.toStdString();
+  QString command = run.output.mid(at + lead.size()).section('\n', 0, 0);
+  ASSERT_TRUE(command.endsWith(" && ./jix")) << command.toStdString();
+  command.replace(command.size() - 5, 5, QStringLiteral("test -x ./jix && pwd"));
+  QProcess shell;
+  shell.start("/bin/sh", {"-c", command});
+  ASSERT_TRUE(shell.waitForFinished(30000));
+  EXPECT_EQ(shell.exitCode(), 0) << command.toStdString();
+  EXPECT_EQ(QString::fromUtf8(shell.readAllStandardOutput()).trimmed(),
+            QDir(target).canonicalPath());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FolderName,
+    ::testing::Values(FolderNameCase{"SpacesAndUmlauts", "Mein Ördner/jix für alle"},
+                      FolderNameCase{"Quote", "o'brien's tools"},
+                      FolderNameCase{"Dash", "-"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(InstallMedia, AnInstallerWithoutTheToolBesideItSaysWhatIsMissing) {
   QTemporaryDir copy;
   ASSERT_TRUE(QDir().mkpath(copy.filePath("english")));
@@ -169,6 +288,52 @@ TEST_F(InstallMedia, AnInstallerWithoutTheToolBesideItSaysWhatIsMissing) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.output.contains(copy.filePath("program/jix"))) << run.output.toStdString();
   EXPECT_FALSE(QFileInfo::exists(home.filePath("qvx/language.txt")));
+}
+
+// Started from the launcher on a desktop, an installer shows its word in a
+// window. Only xmessage is offered here, through a PATH that holds it and the
+// few tools the installer needs, each linked to the real one.
+TEST_F(InstallMedia, XmessageGetsTheGermanTextInItsOwnLatin1) {
+  const QString bin = home.filePath("bin");
+  ASSERT_TRUE(QDir().mkpath(bin));
+  for (const char* tool : {"dirname", "cp", "chmod", "mv", "rm", "mkdir", "sed", "iconv"}) {
+    const QString real = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    ASSERT_FALSE(real.isEmpty()) << tool;
+    ASSERT_TRUE(QFile::link(real, QDir(bin).filePath(tool))) << tool;
+  }
+  const QString shown = home.filePath("shown");
+  {
+    QFile fake(QDir(bin).filePath("xmessage"));
+    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write(QStringLiteral("#!/bin/sh\nfor text; do :; done\n"
+                              "printf '%s' \"$text\" > '%1.partial' && mv '%1.partial' '%1'\n")
+                   .arg(shown)
+                   .toUtf8());
+    fake.close();
+    ASSERT_TRUE(fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  }
+  {
+    QFile blocker(home.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+
+  QProcess process;
+  QProcessEnvironment environment;
+  environment.insert("PATH", bin);
+  environment.insert("DISPLAY", ":0");
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(media());
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start(QDir(media()).filePath("deutsch/setup"), {home.filePath("file")});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 1) << process.readAllStandardError().toStdString();
+
+  QDeadlineTimer deadline(30000);
+  while (!QFile::exists(shown) && !deadline.hasExpired()) QThread::msleep(20);
+  const QByteArray text = ReadAll(shown);
+  EXPECT_TRUE(text.contains("Dieser Ordner l\xE4sst sich nicht anlegen oder \xF6" "ffnen"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(home.filePath("file").toLocal8Bit())) << text.toStdString();
 }
 
 // The whole road once: media laid out, the English installer run, the
