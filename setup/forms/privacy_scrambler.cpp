@@ -26,6 +26,8 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& captio
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
+  // The language file's text is shown as it stands, never as markup.
+  label->setTextFormat(Qt::PlainText);
   label->move(left, 33);
   label->adjustSize();
   return label;

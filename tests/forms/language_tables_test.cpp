@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <cstring>
 
 #include "app_fixture.h"
@@ -32,6 +33,13 @@ TEST_P(LanguageTableIntegrity, EveryRowFindsItsControlAndEachRunFillsItsWholeLis
     if (!found) missing.push_back(std::to_string(i) + " " + target.name);
   }
   for (const std::string& row : missing) ADD_FAILURE() << SectionName(section) << " index " << row;
+
+  // Entries are set as they stand: a label must not take a text that looks
+  // like markup as rich text.
+  for (const auto& row : table)
+    if (row && row->kind == TargetKind::LabelCaption)
+      if (auto* label = qobject_cast<QLabel*>(FindLanguageTarget(*form, *row)))
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << SectionName(section) << " " << row->name;
 
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (!StartsComboRun(section, i)) continue;
