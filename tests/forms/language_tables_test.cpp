@@ -36,10 +36,12 @@ TEST_P(LanguageTableIntegrity, EveryRowFindsItsControlAndEachRunFillsItsWholeLis
 
   // Entries are set as they stand: a label must not take a text that looks
   // like markup as rich text.
-  for (const auto& row : table)
-    if (row && row->kind == TargetKind::LabelCaption)
-      if (auto* label = qobject_cast<QLabel*>(FindLanguageTarget(*form, *row)))
-        EXPECT_EQ(label->textFormat(), Qt::PlainText) << SectionName(section) << " " << row->name;
+  for (const auto& row : table) {
+    if (!row || row->kind != TargetKind::LabelCaption) continue;
+    if (auto* label = qobject_cast<QLabel*>(FindLanguageTarget(*form, *row))) {
+      EXPECT_EQ(label->textFormat(), Qt::PlainText) << SectionName(section) << " " << row->name;
+    }
+  }
 
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (!StartsComboRun(section, i)) continue;
