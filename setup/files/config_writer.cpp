@@ -119,12 +119,14 @@ bool WriteConfigFile(SetupState& state, const std::filesystem::path& path) {
   const std::string config = FormatConfigFile(state);
   std::vector<FileToWrite> files{{path, config}};
   std::string image;
+  // A chosen name such as "Kasse.bin" can name the image file that line 1
+  // names: written over it, the configuration would lose its own image.
+  const std::string& imageName = SavesWriteImageFile(state) ? state.DerivedBinName : state.Config.binName;
+  if ((path.parent_path() / imageName).lexically_normal() == path.lexically_normal()) {
+    state.ui.showMessage(SameNameMessage(imageName));
+    return false;
+  }
   if (SavesWriteImageFile(state)) {
-    // A chosen name such as "Kasse.bin" derives the same name for both.
-    if (path.filename() == state.DerivedBinName) {
-      state.ui.showMessage(SameNameMessage(state.DerivedBinName));
-      return false;
-    }
     image = FormatImageFile(state);
     files.push_back({path.parent_path() / state.DerivedBinName, image});
   }

@@ -1,9 +1,10 @@
 #include "files/file_replace.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <fstream>
+#include <cerrno>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -14,20 +15,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A hidden name beside the target that no other save uses at the same time.
-fs::path NameBeside(const fs::path& target, const char* kind) {
-  static std::atomic<unsigned> counter{0};
-  fs::path name = "." + target.filename().string() + "." + kind + std::to_string(getpid()) + "-" +
-                  std::to_string(counter++);
-  return target.parent_path() / name;
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
 }
 
-bool WriteAll(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
+// A hidden name beside the target that no other save uses at the same time
+// and under which nothing stands yet: a file left there (by a save cut off
+// with the same process number, or by anyone) is neither written through nor
+// replaced nor removed.
+fs::path NameBeside(const fs::path& target, const char* kind) {
+  static std::atomic<unsigned> counter{0};
+  fs::path name;
+  do {
+    name = target.parent_path() / ("." + target.filename().string() + "." + kind + std::to_string(getpid()) +
+                                   "-" + std::to_string(counter++));
+  } while (Exists(name));
+  return name;
+}
+
+// Creates the file, which must not exist yet, and writes it whole to the
+// disk before it takes the target's name. A file begun here and not finished
+// is removed again.
+bool WriteNew(const fs::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) ::unlink(path.c_str());
+  return ok;
 }
 
 struct Replacement {
@@ -36,6 +59,7 @@ struct Replacement {
   fs::path temporary;
   fs::path backup;         // the file that was there, empty when there was none
   bool movedAway = false;  // the backup is no second name: the target is gone
+  bool written = false;    // the temporary is this save's own
   bool installed = false;
 };
 
@@ -49,7 +73,8 @@ bool KeepExisting(Replacement& r, const FileSteps& steps) {
   if (!fs::exists(status) || fs::is_directory(status)) return true;
   r.backup = NameBeside(r.target, "old");
   if (steps.link(r.target, r.backup)) return true;
-  r.movedAway = steps.rename(r.target, r.backup);
+  // Moving aside must not replace a file that took the name meanwhile.
+  r.movedAway = !Exists(r.backup) && steps.rename(r.target, r.backup);
   if (!r.movedAway) r.backup.clear();
   return r.movedAway;
 }
@@ -77,7 +102,7 @@ bool DistinctTargets(const std::vector<Replacement>& all) {
 
 FileSteps RealFileSteps() {
   return FileSteps{
-      WriteAll,
+      WriteNew,
       [](const fs::path& existing, const fs::path& name) {
         std::error_code ec;
         fs::create_hard_link(existing, name, ec);
@@ -104,7 +129,7 @@ bool ReplaceFiles(std::span<const FileToWrite> files, const FileSteps& steps) {
   bool ok = true;
   for (size_t i = 0; ok && i < all.size(); ++i) {
     Replacement& r = all[i];
-    ok = steps.write(r.temporary, files[i].bytes);
+    ok = r.written = steps.write(r.temporary, files[i].bytes);
     const fs::file_status existing = fs::status(r.target, ec);
     if (ok && !ec && fs::is_regular_file(existing)) fs::permissions(r.temporary, existing.permissions(), ec);
   }
@@ -116,7 +141,7 @@ bool ReplaceFiles(std::span<const FileToWrite> files, const FileSteps& steps) {
   for (auto r = all.rbegin(); r != all.rend(); ++r) {
     if (!ok) PutBack(*r, steps);
     else if (!r->backup.empty()) fs::remove(r->backup, ec);
-    if (!r->installed) fs::remove(r->temporary, ec);
+    if (r->written && !r->installed) fs::remove(r->temporary, ec);
   }
   return ok;
 }

@@ -17,6 +17,8 @@ struct FileToWrite {
 // The file-system steps a replacement takes, each reporting success; tests
 // put in one that fails. Paths given to them are the file system's own.
 struct FileSteps {
+  // Creates a file that does not exist yet and writes it whole; one it began
+  // and could not finish is removed.
   std::function<bool(const std::filesystem::path&, std::string_view)> write;
   // Another name for an existing file (a hard link), kept to put it back.
   std::function<bool(const std::filesystem::path& existing, const std::filesystem::path& name)> link;

@@ -66,12 +66,25 @@ bool ToolFileDialog::CanKeepName(const QString& name) {
   return ToAnsiExact(name) && std::none_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; });
 }
 
+bool ToolFileDialog::CanSaveUnder(const QString& name) { return !QFileInfo(name).fileName().contains('\\'); }
+
+QString ToolFileDialog::NameNotSavedMessage(const QString& name) {
+  return QStringLiteral("%1\n\nThis program takes a backslash (\\) in a file name as the end of a folder's "
+                        "name and would save under the part after it. Nothing was saved; choose a name "
+                        "without a backslash.")
+      .arg(name);
+}
+
 void ToolFileDialog::accept() {
   for (const QString& file : selectedFiles()) {
     // A folder typed as the name is entered, not accepted.
     if (QFileInfo(file).isDir()) continue;
     if (!CanKeepName(file)) {
       ShowPlainMessage(this, NameNotKeptMessage(file));
+      return;
+    }
+    if (acceptMode() == AcceptSave && !CanSaveUnder(file)) {
+      ShowPlainMessage(this, NameNotSavedMessage(file));
       return;
     }
   }

@@ -16,6 +16,9 @@
 //   the tool keeps every name: another name would be saved or looked for as
 //   a different one ("测试" as "??"). Nor does it accept control characters,
 //   which Windows file names never hold. It says so and stays open.
+// - It saves under no name that holds a backslash: the tool takes the part
+//   after a name's last backslash as the name, as in the names the unit
+//   stores, so "a\b" would be saved as "b", over a file of that name.
 class ToolFileDialog : public QFileDialog {
  public:
   ToolFileDialog(QWidget* parent, AcceptMode mode, const QString& filter, const QString& folder);
@@ -27,6 +30,8 @@ class ToolFileDialog : public QFileDialog {
   // when it cannot.
   static bool CanKeepName(const QString& name);
   static QString NameNotKeptMessage(const QString& name);
+  static bool CanSaveUnder(const QString& name);
+  static QString NameNotSavedMessage(const QString& name);
 
  protected:
   void accept() override;

@@ -218,6 +218,30 @@ TEST_F(MenuFixture, ANameThatIsAlsoTheImageNameIsRefused) {
   EXPECT_EQ(dir.Read("Kasse.bin"), "good image");
 }
 
+// After opening, line 1 names the image file that came with the file: a
+// save under that very name would put the configuration in its place.
+TEST_F(MenuFixture, ANameThatIsTheOpenedImageIsRefused) {
+  std::vector<std::string> lines = DefaultLines();
+  lines[0] = "unit.bin";
+  dir.Write("default.qvx", Join(lines));
+  const std::string image(16512, '\x11');
+  dir.Write("unit.bin", image);
+  ASSERT_TRUE(OpenConfigFile(s, (dir / "default.qvx").string()));
+  for (const fs::path& chosen : {dir / "unit.bin", dir / "." / "unit.bin"}) {
+    SCOPED_TRACE(chosen);
+    messages.clear();
+    SaveAs(chosen);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("unit.bin"), std::string::npos);
+    EXPECT_EQ(dir.Read("unit.bin"), image);
+  }
+  messages.clear();
+  SaveAs(dir / "other.qvx");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(FirstLine("other.qvx"), "unit.bin");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"default.qvx", "other.qvx", "unit.bin"}));
+}
+
 TEST_F(MenuFixture, ReplacingKeepsThePermissionsOfTheFileReplaced) {
   dir.Write("Kasse.qvx", "old");
   fs::permissions(dir / "Kasse.qvx", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);

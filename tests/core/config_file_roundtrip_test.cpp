@@ -169,3 +169,47 @@ TEST_F(RoundTrip, EveryMemberAndCellComesBack) {
 }
 
 }  // namespace
+
+// Whatever bytes the editor holds in its texts and cells, the file the tool
+// writes opens again without being refused, and every byte comes back.
+TEST(RoundTripBytes, EveryByteInTextsAndCellsOpensAgain) {
+  TempDir dir;
+  SetupState saved;
+  std::vector<std::string> messages;
+  saved.ui.showMessage = [&](const std::string& text) { messages.push_back(text); };
+  std::string all;
+  for (int b = 1; b <= 0xFF; ++b) all.push_back(static_cast<char>(b));
+  std::string tabbed = "tab\there ";
+  for (int b = 0x20; b <= 0xFF; ++b) tabbed.push_back(static_cast<char>(b));
+
+  jix& c = saved.Config;
+  c.binName = tabbed;
+  c.posStartText = all;
+  c.posEndText = std::string(all.rbegin(), all.rend());
+  for (int k = 0; k < 10; ++k) c.posKeywordText[k] = all.substr(25 * k, 25);
+  for (int f = 0; f < 16; ++f)
+    for (int d = 0; d < 4; ++d) c.setFieldDescription[f][d] = all.substr(16 * f + d) + all.substr(0, 16 * f + d);
+  c.fieldDescription = {};
+  for (int f = 0; f < 16; ++f) c.fieldDescription[f] = c.setFieldDescription[f][0];
+  for (int k = 0; k < 640; ++k) {
+    const char ch = static_cast<char>(1 + k % 255);
+    saved.cellPanels[k].caption = ch == '&' ? "&&" : std::string(1, ch);
+  }
+  saved.ui.saveFile = [&](const std::string&, const std::string&, const std::string&) {
+    return std::optional<std::string>((dir / "bytes.qvx").string());
+  };
+  Speichernunter1Click(saved);
+  ASSERT_TRUE(messages.empty());
+
+  SetupState opened;
+  opened.ui.showMessage = [&](const std::string& text) { messages.push_back(text); };
+  ASSERT_TRUE(OpenConfigFile(opened, (dir / "bytes.qvx").string()));
+  EXPECT_TRUE(messages.empty());
+  const jix& b = opened.Config;
+  EXPECT_EQ(b.binName, c.binName);
+  EXPECT_EQ(b.posStartText, c.posStartText);
+  EXPECT_EQ(b.posEndText, c.posEndText);
+  EXPECT_EQ(b.posKeywordText, c.posKeywordText);
+  EXPECT_EQ(b.setFieldDescription, c.setFieldDescription);
+  for (int k = 0; k < 640; ++k) EXPECT_EQ(opened.cellPanels[k].caption, saved.cellPanels[k].caption) << "cell " << k;
+}

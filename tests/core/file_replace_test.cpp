@@ -108,6 +108,79 @@ TEST_F(FileReplace, AFolderUnderTheImageNameKeepsTheOldConfiguration) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
+// Files that stand under the hidden names a save uses beside its targets
+// (left by a save that was cut off, or put there by anyone) are not the
+// save's own: it neither writes through them, nor replaces, nor removes them.
+TEST_F(FileReplace, FilesUnderTheHiddenNamesAreLeftAlone) {
+  dir.Write("a.qvx", "old config");
+  dir.Write("a.bin", "old image");
+  dir.Write("elsewhere", "another file");
+  std::vector<fs::path> hidden;
+  const FileSteps real = RealFileSteps();
+  FileSteps recording = real;
+  recording.write = [&](const fs::path& path, std::string_view bytes) {
+    hidden.push_back(path);
+    return real.write(path, bytes);
+  };
+  recording.link = [&](const fs::path& existing, const fs::path& name) {
+    hidden.push_back(name);
+    return real.link(existing, name);
+  };
+  ASSERT_TRUE(SavePair(recording));
+  ASSERT_EQ(hidden.size(), 4u);
+
+  // The names carry a running number after the last "-": lay files and
+  // links under the next ones that a save could take.
+  std::map<std::string, std::string> expected = kNewPair;
+  expected["elsewhere"] = "another file";
+  for (const fs::path& used : hidden) {
+    const std::string name = used.filename();
+    const size_t dash = name.rfind('-');
+    const int number = std::stoi(name.substr(dash + 1));
+    for (int n = number + 1; n <= number + 20; ++n) {
+      const std::string next = name.substr(0, dash + 1) + std::to_string(n);
+      if (n % 2 == 0) {
+        dir.Write(next, "left " + next);
+        expected[next] = "left " + next;
+      } else {
+        fs::create_symlink(dir / "elsewhere", dir / next);
+        expected[next] = "another file";
+      }
+    }
+  }
+  ASSERT_TRUE(SavePair(RealFileSteps()));
+  EXPECT_EQ(Folder(), expected);
+  for (const auto& [name, bytes] : expected) {
+    if (bytes == "another file" && name != "elsewhere") {
+      EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+    }
+  }
+}
+
+// A file that appears under a temporary's name just before the save writes
+// it makes that save fail; it is not written through, nor removed.
+TEST_F(FileReplace, AFileAppearingUnderATemporaryNameFailsTheSave) {
+  dir.Write("a.qvx", "old config");
+  dir.Write("a.bin", "old image");
+  dir.Write("elsewhere", "another file");
+  const FileSteps real = RealFileSteps();
+  FileSteps racing = real;
+  fs::path planted;
+  racing.write = [&](const fs::path& path, std::string_view bytes) {
+    if (path.filename().string().starts_with(".a.bin")) {
+      planted = path;
+      fs::create_symlink(dir / "elsewhere", path);
+    }
+    return real.write(path, bytes);
+  };
+  EXPECT_FALSE(SavePair(racing));
+  std::map<std::string, std::string> expected = kOldPair;
+  expected["elsewhere"] = "another file";
+  expected[planted.filename()] = "another file";
+  EXPECT_EQ(Folder(), expected);
+  EXPECT_TRUE(fs::is_symlink(planted));
+}
+
 TEST_F(FileReplace, TheSameNameTwiceWritesNothing) {
   const FileToWrite files[] = {{dir / "a.bin", "config"}, {dir / "a.bin", "image"}};
   EXPECT_FALSE(ReplaceFiles(files));

@@ -86,6 +86,25 @@ TEST(ToolFileDialog, RefusesNamesOutsideTheCodePage) {
   }
 }
 
+// The tool takes the part after a name's last backslash as the name to save
+// under: "a\b" typed into the dialog was saved as b.qvx and b.bin, over
+// files of those names. A backslash in a folder's name does no harm.
+TEST(ToolFileDialog, SavesUnderNoNameWithABackslash) {
+  const struct {
+    const char* name;
+    bool saved;
+  } cases[] = {
+      {"/work/a\\b", false},          {"/work/a\\b.qvx", false}, {"/work/new\\", false},
+      {"/work/a\\dir/Kasse.qvx", true}, {"/work/Kasse.qvx", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ToolFileDialog::CanSaveUnder(c.name), c.saved) << c.name;
+    if (!c.saved) {
+      EXPECT_TRUE(ToolFileDialog::NameNotSavedMessage(c.name).startsWith(c.name));
+    }
+  }
+}
+
 TEST(ToolFileDialog, NamesOfTheCodePagePassUnchanged) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
