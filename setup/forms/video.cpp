@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "device/device_link.h"
+#include "forms/form_controls.h"
 #include "forms/forms.h"
 #include "forms/main.h"
 #include "model/setup_state.h"
@@ -46,14 +47,6 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
   box->setObjectName(name);
   box->setGeometry(192, kRowTop + 26 * row, 137, 17);
   return box;
-}
-
-QToolButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  auto* button = new QToolButton(parent);
-  button->setObjectName(name);
-  button->setText(caption);
-  button->setGeometry(geometry);
-  return button;
 }
 
 }  // namespace

@@ -71,6 +71,17 @@ class InstallMedia : public ::testing::Test {
 
   QTemporaryDir home;
 
+  // The installed tool in its folder, on the offscreen platform, with a port
+  // that is not there.
+  void StartInstalledTool(QProcess& jix, const QString& target) {
+    jix.setWorkingDirectory(target);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QVX_SERIAL_PORT", home.filePath("no-port"));
+    jix.setProcessEnvironment(environment);
+    jix.start(QDir(target).filePath("jix"), {});
+  }
+
   static std::unique_ptr<QTemporaryDir> scratch;
 };
 
@@ -157,12 +168,7 @@ TEST_F(InstallMedia, ReinstallingWhileTheToolRunsReplacesIt) {
   const QString target = home.filePath("qvx");
   ASSERT_EQ(RunInstaller(QDir(media()).filePath("deutsch/setup"), {target}, media()).exitCode, 0);
   QProcess jix;
-  jix.setWorkingDirectory(target);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("QVX_SERIAL_PORT", home.filePath("no-port"));
-  jix.setProcessEnvironment(environment);
-  jix.start(QDir(target).filePath("jix"), {});
+  StartInstalledTool(jix, target);
   ASSERT_TRUE(jix.waitForStarted(30000));
 
   const InstallerRun run = RunInstaller(QDir(media()).filePath("english/setup"), {target}, media());
@@ -343,12 +349,7 @@ TEST_F(InstallMedia, TheInstalledToolStartsInEnglish) {
   ASSERT_EQ(RunInstaller(QDir(media()).filePath("english/setup"), {target}, media()).exitCode, 0);
 
   QProcess jix;
-  jix.setWorkingDirectory(target);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  environment.insert("QVX_SERIAL_PORT", home.filePath("no-port"));
-  jix.setProcessEnvironment(environment);
-  jix.start(QDir(target).filePath("jix"), {});
+  StartInstalledTool(jix, target);
   ASSERT_TRUE(jix.waitForStarted(30000));
   // It keeps running until it is told to end; a tool that could not start
   // would be gone.
