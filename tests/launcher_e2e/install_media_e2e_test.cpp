@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QMap>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
