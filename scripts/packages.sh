@@ -1,8 +1,11 @@
 # Installs the Debian packages the build needs, and only those missing.
 # Sourced by run.sh, test.sh and fuzz-long.sh.
 
+# qt6-translations-l10n: Qt's own dialog texts (Save, Cancel, Look in) in the
+# desktop's language.
 QVX_PACKAGES=(build-essential cmake ninja-build pkg-config qt6-base-dev
-              qt6-serialport-dev qt6-qpa-plugins libgtest-dev libgmock-dev fonts-dejavu-core)
+              qt6-serialport-dev qt6-qpa-plugins qt6-translations-l10n libgtest-dev
+              libgmock-dev fonts-dejavu-core)
 
 # Installs what is missing of QVX_PACKAGES and of the packages named as arguments.
 install_missing_packages() {

@@ -2,8 +2,10 @@
 
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
+#include "qt_translations.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  InstallQtTranslations(*this);
   showException = [](const std::string& message) {
     ShowPlainMessage(nullptr, FromAnsi(message));
   };

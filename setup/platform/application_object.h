@@ -5,9 +5,10 @@
 #include <functional>
 #include <string>
 
-// The application object. An exception that escapes an event handler is shown
-// in a message box and the loop goes on; what the handler changed before the
-// exception stays changed.
+// The application object. Qt's own dialog texts come in the desktop's
+// language. An exception that escapes an event handler is shown in a message
+// box and the loop goes on; what the handler changed before the exception
+// stays changed.
 class TApplication : public QApplication {
   Q_OBJECT
 

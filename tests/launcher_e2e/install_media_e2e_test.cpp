@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -296,51 +299,184 @@ TEST_F(InstallMedia, AnInstallerWithoutTheToolBesideItSaysWhatIsMissing) {
   EXPECT_FALSE(QFileInfo::exists(home.filePath("qvx/language.txt")));
 }
 
-// Started from the launcher on a desktop, an installer shows its word in a
-// window. Only xmessage is offered here, through a PATH that holds it and the
-// few tools the installer needs, each linked to the real one.
-TEST_F(InstallMedia, XmessageGetsTheGermanTextInItsOwnLatin1) {
-  const QString bin = home.filePath("bin");
-  ASSERT_TRUE(QDir().mkpath(bin));
-  for (const char* tool : {"dirname", "cp", "chmod", "mv", "rm", "mkdir", "sed", "iconv"}) {
+// A PATH that holds only the few tools the installer needs, each linked to the
+// real one: no desktop helper (zenity, kdialog, xmessage) is within reach.
+QString BareToolFolder(const QString& bin) {
+  if (!QDir().mkpath(bin)) return {};
+  for (const char* tool : {"dirname", "cp", "chmod", "mv", "rm", "mkdir", "sed"}) {
     const QString real = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-    ASSERT_FALSE(real.isEmpty()) << tool;
-    ASSERT_TRUE(QFile::link(real, QDir(bin).filePath(tool))) << tool;
+    if (real.isEmpty() || !QFile::link(real, QDir(bin).filePath(tool))) return {};
   }
-  const QString shown = home.filePath("shown");
-  {
-    QFile fake(QDir(bin).filePath("xmessage"));
-    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
-    fake.write(QStringLiteral("#!/bin/sh\nfor text; do :; done\n"
-                              "printf '%s' \"$text\" > '%1.partial' && mv '%1.partial' '%1'\n")
-                   .arg(shown)
-                   .toUtf8());
-    fake.close();
-    ASSERT_TRUE(fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  return bin;
+}
+
+// What the message program recorded in place of showing its box: the
+// header lines by name, and the text after the empty line.
+struct RecordedBox {
+  QMap<QString, QString> header;
+  QString text;
+};
+
+std::optional<RecordedBox> ReadRecordedBox(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QString record = QString::fromUtf8(file.readAll());
+  const qsizetype gap = record.indexOf(QStringLiteral("\n\n"));
+  if (gap < 0) return std::nullopt;
+  RecordedBox box;
+  for (const QString& line : record.left(gap).split('\n'))
+    box.header.insert(line.section(QStringLiteral(": "), 0, 0), line.section(QStringLiteral(": "), 1));
+  box.text = record.mid(gap + 2);
+  return box;
+}
+
+// Started from the launcher on a desktop, an installer has no terminal; its
+// word reaches the user in the media's own message window, with nothing of
+// the desktop's but the display. The message program runs on the offscreen
+// platform and records what it would show.
+struct DesktopCase {
+  const char* name;
+  const char* installer;
+  const char* displayVariable;  // "" for none
+  bool blocked;                 // the target is a file, so the installation fails
+  const char* icon;             // "" when no window is expected
+  const char* saysFirst;
+  const char* saysAfterTarget;  // %1 stands for the target again
+};
+
+class DesktopWord : public InstallMedia, public ::testing::WithParamInterface<DesktopCase> {};
+
+TEST_P(DesktopWord, ReachesTheUserThroughTheMessageProgram) {
+  const DesktopCase& c = GetParam();
+  const QString bin = BareToolFolder(home.filePath("bin"));
+  ASSERT_FALSE(bin.isEmpty());
+  const QString target = home.filePath(QString::fromUtf8("Mein Ördner/jix für alle"));
+  if (c.blocked) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   }
-  {
-    QFile blocker(home.filePath("file"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  }
+  const QString recorded = home.filePath("shown");
 
   QProcess process;
   QProcessEnvironment environment;
   environment.insert("PATH", bin);
-  environment.insert("DISPLAY", ":0");
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QVX_MESSAGE_RECORD", recorded);
+  if (*c.displayVariable) environment.insert(c.displayVariable, ":97");
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(media());
   process.setStandardInputFile(QProcess::nullDevice());
-  process.start(QDir(media()).filePath("deutsch/setup"), {home.filePath("file")});
+  process.start(QDir(media()).filePath(c.installer), {target});
   ASSERT_TRUE(process.waitForFinished(60000));
-  EXPECT_EQ(process.exitCode(), 1) << process.readAllStandardError().toStdString();
+  EXPECT_EQ(process.exitCode(), c.blocked ? 1 : 0) << process.readAllStandardError().toStdString();
 
-  QDeadlineTimer deadline(30000);
-  while (!QFile::exists(shown) && !deadline.hasExpired()) QThread::msleep(20);
-  const QByteArray text = ReadAll(shown);
-  EXPECT_TRUE(text.contains("Dieser Ordner l\xE4sst sich nicht anlegen oder \xF6" "ffnen"))
-      << text.toStdString();
-  EXPECT_TRUE(text.contains(home.filePath("file").toLocal8Bit())) << text.toStdString();
+  const std::optional<RecordedBox> box = ReadRecordedBox(recorded);
+  if (!*c.icon) {
+    EXPECT_FALSE(QFileInfo::exists(recorded));
+    return;
+  }
+  ASSERT_TRUE(box.has_value());
+  EXPECT_EQ(box->header.value("icon"), c.icon);
+  EXPECT_EQ(box->header.value("title"), "Setup");
+  EXPECT_EQ(box->header.value("format"), "plain");
+  EXPECT_EQ(box->header.value("selectable"), "yes");
+  EXPECT_EQ(box->header.value("buttons"), "OK");
+  const QString expected = QString::fromUtf8(c.saysFirst) + ' ' + target +
+                           QString::fromUtf8(c.saysAfterTarget).replace("%1", target);
+  EXPECT_EQ(box->text, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, DesktopWord,
+    ::testing::Values(
+        DesktopCase{"GermanSuccessOnX11", "deutsch/setup", "DISPLAY", false, "information",
+                    "jix (deutsch) wurde installiert in:",
+                    "\nStarten mit: cd '%1' && ./jix"},
+        DesktopCase{"GermanFailureOnWayland", "deutsch/setup", "WAYLAND_DISPLAY", true, "critical",
+                    "Installation fehlgeschlagen: Dieser Ordner lässt sich nicht anlegen oder "
+                    "öffnen:",
+                    ""},
+        DesktopCase{"EnglishFailureOnX11", "english/setup", "DISPLAY", true, "critical",
+                    "Installation failed: this folder cannot be created or opened:", ""},
+        DesktopCase{"NoDesktop", "english/setup", "", false, "", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// In a terminal the installer's word is its output there, and no window opens
+// even on a desktop.
+TEST_F(InstallMedia, InATerminalTheWordStaysInTheTerminal) {
+  int master = -1;
+  int slave = -1;
+  char name[256] = {};
+  ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+  const QString recorded = home.filePath("shown");
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", ":97");
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QVX_MESSAGE_RECORD", recorded);
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(media());
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QString::fromLocal8Bit(name));
+  process.start(QDir(media()).filePath("english/setup"), {home.filePath("qvx")});
+  const bool finished = process.waitForFinished(60000);
+  QByteArray terminal;
+  char chunk[4096];
+  pollfd waiting{master, POLLIN, 0};
+  while (poll(&waiting, 1, 0) > 0) {
+    const ssize_t n = read(master, chunk, sizeof chunk);
+    if (n <= 0) break;
+    terminal.append(chunk, n);
+  }
+  close(slave);
+  close(master);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(process.exitCode(), 0);
+  EXPECT_TRUE(terminal.contains("was installed in")) << terminal.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(recorded));
+}
+
+// The message program shows its text as given: a text that looks like one of
+// Qt's options is no option, and a call it does not know is refused.
+struct MessageCallCase {
+  const char* name;
+  QStringList arguments;
+  int exitCode;
+  const char* icon;  // "" when nothing is shown
+};
+
+class MessageCall : public InstallMedia, public ::testing::WithParamInterface<MessageCallCase> {};
+
+TEST_P(MessageCall, ShowsWhatItIsGivenOrRefuses) {
+  const MessageCallCase& c = GetParam();
+  const QString recorded = home.filePath("shown");
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("QVX_MESSAGE_RECORD", recorded);
+  process.setProcessEnvironment(environment);
+  process.start(QDir(media()).filePath("qvx-message"), c.arguments);
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), c.exitCode) << process.readAllStandardError().toStdString();
+  const std::optional<RecordedBox> box = ReadRecordedBox(recorded);
+  if (!*c.icon) {
+    EXPECT_FALSE(box.has_value());
+    return;
+  }
+  ASSERT_TRUE(box.has_value());
+  EXPECT_EQ(box->header.value("icon"), c.icon);
+  EXPECT_EQ(box->text, c.arguments.last());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, MessageCall,
+    ::testing::Values(
+        MessageCallCase{"TextLikeAQtOption", {"info", "-style"}, 0, "information"},
+        MessageCallCase{"MarkupShownAsItIs", {"error", "<b>a</b> & b\n<i>c</i>"}, 0, "critical"},
+        MessageCallCase{"UnknownKind", {"warning", "text"}, 2, ""},
+        MessageCallCase{"NoText", {"info"}, 2, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The whole road once: media laid out, the English installer run, the
 // installed tool started in its folder.
