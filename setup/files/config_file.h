@@ -35,11 +35,14 @@ void ReadConfigFile(SetupState& state, std::string_view bytes, const std::filesy
 inline constexpr size_t kConfigFileLimit = 16 << 20;
 
 // Whether the bytes can be a configuration file at all, however short or cut
-// off they are. A configuration file holds no NUL byte (no text in it can
-// hold one, and line ends and Ctrl-Z in texts are escaped), and its first
-// line, as the reader sees it, names an image file, which holds no control
-// character other than a tab. Pictures, archives, image files and random
-// bytes fail one or the other; so does a file beyond kConfigFileLimit.
+// off they are. Only the text the reader reads is judged, the bytes before
+// the first Ctrl-Z; after it a file may hold nothing but padding (NUL and
+// Ctrl-Z bytes, as copy tools and record-based transfers leave). The text
+// holds no NUL byte (no text in it can hold one, and line ends and Ctrl-Z in
+// texts are escaped), and its first line names an image file, which holds no
+// control character other than a tab; a CR at its end is what remains of a
+// CR LF cut in two. Pictures, archives, image files and random bytes fail
+// one or the other; so does a file beyond kConfigFileLimit.
 bool CanBeConfigFile(std::string_view bytes);
 
 // Opens the file `name` and reads it; ConfigFileName becomes `name`. A file

@@ -152,10 +152,18 @@ void ReadConfigFile(SetupState& state, std::string_view bytes, const std::filesy
 }
 
 bool CanBeConfigFile(std::string_view bytes) {
-  if (bytes.size() > kConfigFileLimit || bytes.find('\0') != std::string_view::npos) return false;
-  const auto lines = SplitConfigLines(bytes);
+  if (bytes.size() > kConfigFileLimit) return false;
+  const std::string_view text = ConfigFileText(bytes);
+  const std::string_view padding = bytes.substr(text.size());
+  if (text.find('\0') != std::string_view::npos ||
+      padding.find_first_not_of(std::string_view("\x1a\0", 2)) != std::string_view::npos)
+    return false;
+  const auto lines = SplitConfigLines(text);
   if (lines.empty()) return true;
-  return std::none_of(lines[0].begin(), lines[0].end(),
+  std::string_view imageName = lines[0];
+  // A CR LF file cut between the CR and the LF of line 1.
+  if (imageName.ends_with('\r')) imageName.remove_suffix(1);
+  return std::none_of(imageName.begin(), imageName.end(),
                       [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
 }
 

@@ -32,9 +32,10 @@ bool IsSpace(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
 
 }  // namespace
 
+std::string_view ConfigFileText(std::string_view bytes) { return bytes.substr(0, bytes.find(kCtrlZ)); }
+
 std::vector<std::string_view> SplitConfigLines(std::string_view bytes) {
-  const size_t end = bytes.find(kCtrlZ);
-  if (end != std::string_view::npos) bytes = bytes.substr(0, end);
+  bytes = ConfigFileText(bytes);
   std::vector<std::string_view> lines;
   while (!bytes.empty()) {
     const size_t lf = bytes.find('\n');

@@ -7,8 +7,12 @@
 
 // The pieces the configuration file is made of: lines, items, numbers, texts.
 
+// The part of the file a text-mode reader reads: up to its first Ctrl-Z
+// (0x1A), which ends the file.
+std::string_view ConfigFileText(std::string_view bytes);
+
 // The file's lines as a text-mode reader sees them: LF ends a line, a CR
-// right before it is dropped, a Ctrl-Z (0x1A) ends the file.
+// right before it is dropped, a Ctrl-Z ends the file.
 std::vector<std::string_view> SplitConfigLines(std::string_view bytes);
 
 // A line cut at its separator into at most `items` pieces; the last piece

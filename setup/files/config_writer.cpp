@@ -6,6 +6,8 @@
 #include "files/config_text.h"
 #include "files/file_replace.h"
 #include "files/image_file.h"
+#include "files/link_target.h"
+#include "model/ansi_text.h"
 #include "model/setup_state.h"
 
 namespace {
@@ -120,9 +122,12 @@ bool WriteConfigFile(SetupState& state, const std::filesystem::path& path) {
   std::vector<FileToWrite> files{{path, config}};
   std::string image;
   // A chosen name such as "Kasse.bin" can name the image file that line 1
-  // names: written over it, the configuration would lose its own image.
+  // names, and so can a link to it: written over it, the configuration would
+  // lose its own image.
   const std::string& imageName = SavesWriteImageFile(state) ? state.DerivedBinName : state.Config.binName;
-  if ((path.parent_path() / imageName).lexically_normal() == path.lexically_normal()) {
+  const std::filesystem::path imagePath = path.parent_path() / imageName;
+  if (imagePath.lexically_normal() == path.lexically_normal() ||
+      SameFinalTarget(NativePath(imagePath.string()), NativePath(path.string()))) {
     state.ui.showMessage(SameNameMessage(imageName));
     return false;
   }
@@ -130,7 +135,8 @@ bool WriteConfigFile(SetupState& state, const std::filesystem::path& path) {
     image = FormatImageFile(state);
     files.push_back({path.parent_path() / state.DerivedBinName, image});
   }
-  if (ReplaceFiles(files)) return true;
-  state.ui.showMessage(SaveFailedMessage(files));
+  const ReplaceResult result = ReplaceFiles(files);
+  if (result.replaced) return true;
+  state.ui.showMessage(SaveFailedMessage(files, result));
   return false;
 }

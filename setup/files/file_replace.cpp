@@ -5,10 +5,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
+#include "files/link_target.h"
 #include "model/ansi_text.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +56,7 @@ bool WriteNew(const fs::path& path, std::string_view bytes) {
 
 struct Replacement {
   Replacement(fs::path target, fs::path temporary) : target(std::move(target)), temporary(std::move(temporary)) {}
-  fs::path target;
+  fs::path target;         // the file itself, never a link to it
   fs::path temporary;
   fs::path backup;         // the file that was there, empty when there was none
   bool movedAway = false;  // the backup is no second name: the target is gone
@@ -79,24 +80,35 @@ bool KeepExisting(Replacement& r, const FileSteps& steps) {
   return r.movedAway;
 }
 
-void PutBack(const Replacement& r, const FileSteps& steps) {
+// The backup as the user can find it: the whole path, links in it resolved.
+fs::path FullPath(const fs::path& path) {
   std::error_code ec;
+  fs::path full = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  return ec ? fs::absolute(path, ec) : full;
+}
+
+// Gives the target its earlier contents back, or says what it holds instead.
+std::optional<StrandedFile> PutBack(const Replacement& r, size_t index, const FileSteps& steps) {
   if (r.installed || r.movedAway) {
-    if (!r.backup.empty())
-      steps.rename(r.backup, r.target);
-    else
-      fs::remove(r.target, ec);
-  } else if (!r.backup.empty()) {
-    fs::remove(r.backup, ec);
+    if (!r.backup.empty()) {
+      if (steps.rename(r.backup, r.target)) return std::nullopt;
+      return StrandedFile{index, r.installed, FullPath(r.backup)};
+    }
+    if (steps.remove(r.target)) return std::nullopt;
+    return StrandedFile{index, true, {}};
   }
+  if (!r.backup.empty()) steps.remove(r.backup);
+  return std::nullopt;
 }
 
 bool DistinctTargets(const std::vector<Replacement>& all) {
   for (size_t i = 0; i < all.size(); ++i)
     for (size_t j = i + 1; j < all.size(); ++j)
-      if (all[i].target == all[j].target) return false;
+      if (all[i].target == all[j].target || SameFinalTarget(all[i].target, all[j].target)) return false;
   return true;
 }
+
+std::string Name(std::span<const FileToWrite> files, size_t i) { return files[i].target.filename().string(); }
 
 }  // namespace
 
@@ -113,17 +125,22 @@ FileSteps RealFileSteps() {
         fs::rename(from, to, ec);
         return !ec;
       },
+      [](const fs::path& path) {
+        std::error_code ec;
+        return fs::remove(path, ec) && !ec;
+      },
   };
 }
 
-bool ReplaceFiles(std::span<const FileToWrite> files, const FileSteps& steps) {
+ReplaceResult ReplaceFiles(std::span<const FileToWrite> files, const FileSteps& steps) {
   std::vector<Replacement> all;
   for (const FileToWrite& file : files) {
-    if (file.target.filename().empty()) return false;
-    const fs::path target = NativePath(file.target.string());
-    all.emplace_back(target, NameBeside(target, "tmp"));
+    if (file.target.filename().empty()) return {};
+    const std::optional<fs::path> target = FinalTarget(NativePath(file.target.string()));
+    if (!target || target->filename().empty()) return {};
+    all.emplace_back(*target, NameBeside(*target, "tmp"));
   }
-  if (!DistinctTargets(all)) return false;
+  if (!DistinctTargets(all)) return {};
 
   std::error_code ec;
   bool ok = true;
@@ -138,19 +155,40 @@ bool ReplaceFiles(std::span<const FileToWrite> files, const FileSteps& steps) {
     ok = KeepExisting(r, steps) && steps.rename(r.temporary, r.target);
     r.installed = ok;
   }
-  for (auto r = all.rbegin(); r != all.rend(); ++r) {
-    if (!ok) PutBack(*r, steps);
-    else if (!r->backup.empty()) fs::remove(r->backup, ec);
-    if (r->written && !r->installed) fs::remove(r->temporary, ec);
+  ReplaceResult result{ok, {}};
+  for (size_t i = all.size(); i-- > 0;) {
+    const Replacement& r = all[i];
+    if (!ok) {
+      if (auto stranded = PutBack(r, i, steps)) result.stranded.insert(result.stranded.begin(), *stranded);
+    } else if (!r.backup.empty()) {
+      steps.remove(r.backup);
+    }
+    if (r.written && !r.installed) steps.remove(r.temporary);
   }
-  return ok;
+  return result;
 }
 
-std::string SaveFailedMessage(std::span<const FileToWrite> files) {
+std::string SaveFailedMessage(std::span<const FileToWrite> files, const ReplaceResult& result) {
   std::string names;
   for (size_t i = 0; i < files.size(); ++i) {
     if (i > 0) names += i + 1 == files.size() ? " and " : ", ";
-    names += files[i].target.filename().string();
+    names += Name(files, i);
   }
-  return (files.size() == 1 ? "The file " : "The files ") + names + " could not be saved.";
+  std::string message = (files.size() == 1 ? "The file " : "The files ") + names + " could not be saved.";
+  if (result.stranded.empty()) return message;
+
+  for (size_t i = 0; i < files.size(); ++i) {
+    const StrandedFile* stranded = nullptr;
+    for (const StrandedFile& s : result.stranded)
+      if (s.file == i) stranded = &s;
+    if (!stranded) {
+      message += " " + Name(files, i) + " is as it was before.";
+      continue;
+    }
+    message += " " + Name(files, i) + (stranded->holdsNew ? " now holds the new contents" : " is missing");
+    message += stranded->oldKeptAs.empty()
+                   ? "; there was no such file before."
+                   : "; its earlier contents are kept as " + AnsiFromNative(stranded->oldKeptAs) + ".";
+  }
+  return message;
 }

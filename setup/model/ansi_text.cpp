@@ -45,3 +45,24 @@ std::filesystem::path NativePath(std::string_view ansiPath) {
   for (char byte : ansiPath) AppendUtf8(utf8, AnsiToUnicode(static_cast<unsigned char>(byte)));
   return std::filesystem::path(utf8);
 }
+
+std::string AnsiFromNative(const std::filesystem::path& nativePath) {
+  const std::string utf8 = nativePath.string();
+  std::string ansi;
+  ansi.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    bool valid = length > 0 && i + length <= utf8.size();
+    for (size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      c = (c << 6) | (next & 0x3F);
+    }
+    const int byte = valid ? UnicodeToAnsi(c) : -1;
+    ansi.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+    i += valid ? length : 1;
+  }
+  return ansi;
+}

@@ -16,3 +16,7 @@ int UnicodeToAnsi(char32_t codePoint);
 // The file system names files in UTF-8: a Windows-1252 path as it must be
 // opened.
 std::filesystem::path NativePath(std::string_view ansiPath);
+
+// A file system name as the tool shows it; a character the code page lacks,
+// or a byte that is no UTF-8, shows as "?".
+std::string AnsiFromNative(const std::filesystem::path& nativePath);

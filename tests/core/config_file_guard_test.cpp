@@ -49,6 +49,12 @@ TEST_F(ConfigGuard, FilesThatCannotBeConfigurationsChangeNothing) {
       {"a configuration with a NUL in it", Join(DefaultLines()).insert(200, 1, '\0')},
       {"random bytes", random},
       {"text beyond the size any configuration has", std::string(kConfigFileLimit + 1, 'a')},
+      // What follows the end mark of a text file is padding, never data.
+      {"an image file whose first line ends at a Ctrl-Z",
+       std::string(5, '\xff') + Bytes({0x1A, 0x41, 0xFF, 0x80, 0x01}) + std::string(16502, '\xff')},
+      {"random bytes after a Ctrl-Z", "\x1a" + random},
+      {"a configuration, Ctrl-Z, then more text", Join(DefaultLines()) + "\x1a" + Join(DefaultLines())},
+      {"a CR inside line 1", "unit\r.bin\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -81,6 +87,12 @@ TEST_F(ConfigGuard, ShortOrCutOffConfigurationsStillRead) {
       {"cut inside a line", Join(holdTime).substr(0, 5000), 0},
       {"CR LF line ends and a final Ctrl-Z", Join(holdTime, "\r\n") + "\x1a", 5},
       {"a tab in the image name", "unit\t2.bin\n", 0},
+      // Copy tools and record-based transfers fill the last record up.
+      {"a final Ctrl-Z and NUL padding", Join(holdTime) + "\x1a" + std::string(115, '\0'), 5},
+      {"CR LF line ends, Ctrl-Z and NUL padding", Join(holdTime, "\r\n") + "\x1a" + std::string(40, '\0'), 5},
+      {"Ctrl-Z padding", Join(holdTime) + std::string(90, '\x1a'), 5},
+      {"a CR LF file cut between line 1's CR and its LF", "unit.bin\r", 0},
+      {"a CR LF file cut after line 1's CR, then padding", "unit.bin\r\x1a" + std::string(119, '\0'), 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

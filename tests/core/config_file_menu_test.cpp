@@ -227,7 +227,10 @@ TEST_F(MenuFixture, ANameThatIsTheOpenedImageIsRefused) {
   const std::string image(16512, '\x11');
   dir.Write("unit.bin", image);
   ASSERT_TRUE(OpenConfigFile(s, (dir / "default.qvx").string()));
-  for (const fs::path& chosen : {dir / "unit.bin", dir / "." / "unit.bin"}) {
+  // Names that stand for the same file through links count as that name.
+  fs::create_symlink("unit.bin", dir / "alias.qvx");
+  fs::create_symlink(dir / "alias.qvx", dir / "alias2.qvx");
+  for (const fs::path& chosen : {dir / "unit.bin", dir / "." / "unit.bin", dir / "alias.qvx", dir / "alias2.qvx"}) {
     SCOPED_TRACE(chosen);
     messages.clear();
     SaveAs(chosen);
@@ -239,7 +242,31 @@ TEST_F(MenuFixture, ANameThatIsTheOpenedImageIsRefused) {
   SaveAs(dir / "other.qvx");
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(FirstLine("other.qvx"), "unit.bin");
-  EXPECT_EQ(Files(), (std::vector<std::string>{"default.qvx", "other.qvx", "unit.bin"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"alias.qvx", "alias2.qvx", "default.qvx", "other.qvx", "unit.bin"}));
+  EXPECT_TRUE(fs::is_symlink(dir / "alias.qvx"));
+}
+
+// Configurations kept in one shared folder and linked into the folders that
+// use them: a save goes into the shared files, and the links stay links, so
+// that every configuration that links to them sees the save.
+TEST_F(MenuFixture, SavingOverLinksWritesTheFilesTheyLinkTo) {
+  fs::create_directories(dir / "shared");
+  fs::create_directories(dir / "work");
+  dir.Write("shared/Kasse.qvx", "old");
+  dir.Write("shared/Kasse.bin", "old");
+  fs::create_symlink("../shared/Kasse.qvx", dir / "work" / "Kasse.qvx");
+  fs::create_symlink(dir / "shared" / "Kasse.bin", dir / "work" / "Kasse.bin");
+  s.Speichernunter1Tag = 1;
+  s.CursorState.imageLoaded = 1;
+  s.DeviceImage.fill(0x42);
+  SaveAs(dir / "work" / "Kasse");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(dir.Read("shared/Kasse.qvx"), FormatConfigFile(s));
+  EXPECT_EQ(dir.Read("shared/Kasse.bin").substr(0, 16384), std::string(16384, '\x42'));
+  EXPECT_EQ(fs::read_symlink(dir / "work" / "Kasse.qvx"), "../shared/Kasse.qvx");
+  EXPECT_EQ(fs::read_symlink(dir / "work" / "Kasse.bin"), dir / "shared" / "Kasse.bin");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "work"), fs::directory_iterator()), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shared"), fs::directory_iterator()), 2);
 }
 
 TEST_F(MenuFixture, ReplacingKeepsThePermissionsOfTheFileReplaced) {

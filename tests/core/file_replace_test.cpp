@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "files/file_replace.h"
 #include "temp_dir.h"
@@ -13,24 +14,28 @@ namespace fs = std::filesystem;
 // A pair saved over an old pair, with one file-system step made to fail: the
 // folder must hold either the whole new pair or the whole old one, and
 // nothing else.
-enum class Step { Write, Rename };
+enum class Step { Write, Rename, Remove };
 
 struct Failure {
   const char* what;
   Step step;
-  std::string intoName;  // the step fails when the name it writes is this one
+  std::string intoName;  // the step fails on this name, or on hidden names that begin so
   bool noHardLinks;      // a file system without them (a memory stick's)
   bool onlyOverOldFiles; // the step is taken only to keep a file that was there
 };
 
 struct FileReplace : ::testing::Test {
   TempDir dir;
-  std::vector<std::string> log;
 
   FileSteps StepsFailing(const Failure& f) {
     const FileSteps real = RealFileSteps();
-    auto fails = [f](Step step, const fs::path& into) {
-      return step == f.step && into.filename().string().find(f.intoName) != std::string::npos;
+    // Only the first such step fails: putting back uses the same steps.
+    auto failed = std::make_shared<bool>(false);
+    auto fails = [f, failed](Step step, const fs::path& into) {
+      const std::string name = into.filename();
+      const bool hidden = f.intoName.starts_with(".");
+      if (*failed || step != f.step || !(hidden ? name.starts_with(f.intoName) : name == f.intoName)) return false;
+      return *failed = true;
     };
     return FileSteps{
         [=](const fs::path& path, std::string_view bytes) {
@@ -40,19 +45,60 @@ struct FileReplace : ::testing::Test {
           return !f.noHardLinks && real.link(existing, name);
         },
         [=](const fs::path& from, const fs::path& to) { return !fails(Step::Rename, to) && real.rename(from, to); },
+        [=](const fs::path& path) { return !fails(Step::Remove, path) && real.remove(path); },
     };
   }
 
-  bool SavePair(const FileSteps& steps) {
-    const FileToWrite files[] = {{dir / "a.qvx", "new config"}, {dir / "a.bin", "new image"}};
+  // As StepsFailing, and what would put the earlier files back fails too:
+  // renaming a kept file to its name, and removing a file that is new.
+  FileSteps StepsFailingAndNotPuttingBack(const Failure& f) {
+    FileSteps steps = StepsFailing(f);
+    const auto kept = [](const fs::path& path) { return path.filename().string().find(".old") != std::string::npos; };
+    const auto hidden = [](const fs::path& path) { return path.filename().string().starts_with("."); };
+    steps.rename = [=, rename = steps.rename](const fs::path& from, const fs::path& to) {
+      return !(kept(from) && !hidden(to)) && rename(from, to);
+    };
+    steps.remove = [=, remove = steps.remove](const fs::path& path) { return hidden(path) && remove(path); };
+    return steps;
+  }
+
+  // The pair a save writes, under `folder` of the test's own.
+  ReplaceResult SavePair(const FileSteps& steps, const std::string& folder = "") {
+    const FileToWrite files[] = {{dir.path() / folder / "a.qvx", "new config"},
+                                 {dir.path() / folder / "a.bin", "new image"}};
     return ReplaceFiles(files, steps);
   }
 
-  std::map<std::string, std::string> Folder() {
+  std::map<std::string, std::string> Folder(const std::string& folder = "") {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-      files[entry.path().filename()] = dir.Read(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dir.path() / folder))
+      if (!entry.is_directory()) files[entry.path().filename()] = dir.Read((fs::path(folder) / entry.path().filename()).string());
     return files;
+  }
+
+  // "shared/a.qvx" and "shared/a.bin" hold the old pair; "work" links to them
+  // the way a user shares files: one link relative, one absolute.
+  void LinkOldPair() {
+    fs::create_directories(dir / "shared");
+    fs::create_directories(dir / "work");
+    dir.Write("shared/a.qvx", "old config");
+    dir.Write("shared/a.bin", "old image");
+    fs::create_symlink("../shared/a.qvx", dir / "work" / "a.qvx");
+    fs::create_symlink(dir / "shared" / "a.bin", dir / "work" / "a.bin");
+  }
+  void ExpectLinksUnchanged() {
+    EXPECT_EQ(fs::read_symlink(dir / "work" / "a.qvx"), "../shared/a.qvx");
+    EXPECT_EQ(fs::read_symlink(dir / "work" / "a.bin"), dir / "shared" / "a.bin");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "work"), fs::directory_iterator()), 2);
+  }
+
+  // The full path of the one file in the test's folder whose name begins so.
+  std::string OnlyFileStartingWith(const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      if (entry.path().filename().string().starts_with(prefix)) found.push_back(fs::canonical(entry.path()));
+    EXPECT_EQ(found.size(), 1u) << prefix;
+    return found.empty() ? std::string{} : found[0];
   }
 };
 
@@ -73,8 +119,20 @@ TEST_F(FileReplace, AFailedStepLeavesTheOldPairWhole) {
     SCOPED_TRACE(f.what);
     dir.Write("a.qvx", "old config");
     dir.Write("a.bin", "old image");
-    EXPECT_FALSE(SavePair(StepsFailing(f)));
+    EXPECT_FALSE(SavePair(StepsFailing(f)).replaced);
     EXPECT_EQ(Folder(), kOldPair);
+  }
+}
+
+TEST_F(FileReplace, AFailedStepThroughLinksLeavesTheOldPairAndTheLinksWhole) {
+  LinkOldPair();
+  for (const Failure& f : kFailures) {
+    SCOPED_TRACE(f.what);
+    const ReplaceResult result = SavePair(StepsFailing(f), "work");
+    EXPECT_FALSE(result.replaced);
+    EXPECT_TRUE(result.stranded.empty());
+    EXPECT_EQ(Folder("shared"), kOldPair);
+    ExpectLinksUnchanged();
   }
 }
 
@@ -82,7 +140,7 @@ TEST_F(FileReplace, AFailedStepWithoutAnOldPairLeavesNothing) {
   for (const Failure& f : kFailures) {
     if (f.onlyOverOldFiles) continue;
     SCOPED_TRACE(f.what);
-    EXPECT_FALSE(SavePair(StepsFailing(f)));
+    EXPECT_FALSE(SavePair(StepsFailing(f)).replaced);
     EXPECT_TRUE(Folder().empty());
   }
 }
@@ -92,8 +150,96 @@ TEST_F(FileReplace, WithOrWithoutHardLinksTheNewPairReplacesTheOld) {
     SCOPED_TRACE(noHardLinks ? "no hard links" : "hard links");
     dir.Write("a.qvx", "old config");
     dir.Write("a.bin", "old image");
-    EXPECT_TRUE(SavePair(StepsFailing({"", Step::Write, "never", noHardLinks, false})));
+    EXPECT_TRUE(SavePair(StepsFailing({"", Step::Write, "never", noHardLinks, false})).replaced);
     EXPECT_EQ(Folder(), kNewPair);
+  }
+}
+
+// A link is saved through, to the file at the end of its chain, which a
+// link whose target does not exist yet creates; the links stay as they are
+// and the temporaries go beside the files replaced.
+TEST_F(FileReplace, TheNewPairReplacesTheFilesTheLinksNameAndTheLinksStay) {
+  LinkOldPair();
+  ASSERT_TRUE(SavePair(RealFileSteps(), "work").replaced);
+  EXPECT_EQ(Folder("shared"), kNewPair);
+  ExpectLinksUnchanged();
+
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // name in "work", what it links to
+    std::string file;                                        // the file written, under the test's folder
+  } cases[] = {
+      {"a chain of links", {{"c.qvx", "chain"}, {"chain", "../shared/c.qvx"}}, "shared/c.qvx"},
+      {"a link whose target does not exist yet", {{"d.qvx", "../shared/d.qvx"}}, "shared/d.qvx"},
+      {"a link through a linked folder", {{"e.qvx", "sharedlink/e.qvx"}, {"sharedlink", "../shared"}},
+       "shared/e.qvx"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, to] : c.links) fs::create_symlink(to, dir / "work" / name);
+    if (c.file != "shared/d.qvx") dir.Write(c.file, "old");
+    const FileToWrite files[] = {{dir / "work" / c.links[0].first, "new"}};
+    ASSERT_TRUE(ReplaceFiles(files).replaced);
+    EXPECT_EQ(dir.Read(c.file), "new");
+    for (const auto& [name, to] : c.links) EXPECT_EQ(fs::read_symlink(dir / "work" / name), to);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "shared"), fs::directory_iterator()), 5);
+}
+
+TEST_F(FileReplace, ALinkThatLoopsWritesNothing) {
+  fs::create_symlink("b.qvx", dir / "a.qvx");
+  fs::create_symlink("a.qvx", dir / "b.qvx");
+  const FileToWrite files[] = {{dir / "a.qvx", "new"}};
+  EXPECT_FALSE(ReplaceFiles(files).replaced);
+  EXPECT_EQ(fs::read_symlink(dir / "a.qvx"), "b.qvx");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+// When the earlier contents cannot be put back either, the pair no longer
+// belongs together: the message says what each name now holds and where
+// the earlier file is kept, and that file is not removed.
+TEST_F(FileReplace, APutBackThatFailsTooIsToldFileByFile) {
+  const struct {
+    const char* what;
+    Failure failure;
+    bool oldPair;
+    std::map<std::string, std::string> named;  // what the two names hold afterwards
+    std::vector<std::pair<std::string, std::string>> kept;  // hidden name's start, its contents
+    std::string message;  // "{a.qvx}" and "{a.bin}" stand for the full path a file is kept under
+  } cases[] = {
+      {"the image cannot take its name", {"", Step::Rename, "a.bin", false, false}, true,
+       {{"a.qvx", "new config"}, {"a.bin", "old image"}}, {{".a.qvx.old", "old config"}},
+       "The files a.qvx and a.bin could not be saved. a.qvx now holds the new contents; its earlier contents "
+       "are kept as {a.qvx}. a.bin is as it was before."},
+      {"no hard links, the image cannot take its name", {"", Step::Rename, "a.bin", true, false}, true,
+       {{"a.qvx", "new config"}}, {{".a.qvx.old", "old config"}, {".a.bin.old", "old image"}},
+       "The files a.qvx and a.bin could not be saved. a.qvx now holds the new contents; its earlier contents "
+       "are kept as {a.qvx}. a.bin is missing; its earlier contents are kept as {a.bin}."},
+      {"no old pair, the image cannot take its name", {"", Step::Rename, "a.bin", false, false}, false,
+       {{"a.qvx", "new config"}}, {},
+       "The files a.qvx and a.bin could not be saved. a.qvx now holds the new contents; there was no such file "
+       "before. a.bin is as it was before."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove(entry.path());
+    if (c.oldPair) {
+      dir.Write("a.qvx", "old config");
+      dir.Write("a.bin", "old image");
+    }
+    const FileToWrite files[] = {{dir / "a.qvx", "new config"}, {dir / "a.bin", "new image"}};
+    const ReplaceResult result = ReplaceFiles(files, StepsFailingAndNotPuttingBack(c.failure));
+    EXPECT_FALSE(result.replaced);
+    std::map<std::string, std::string> expected = c.named;
+    std::string message = c.message;
+    for (const auto& [start, contents] : c.kept) {
+      const std::string path = OnlyFileStartingWith(start);
+      expected[fs::path(path).filename()] = contents;
+      const std::string mark = "{" + start.substr(1, 5) + "}";
+      message.replace(message.find(mark), mark.size(), path);
+    }
+    EXPECT_EQ(Folder(), expected);
+    EXPECT_EQ(SaveFailedMessage(files, result), message);
   }
 }
 
@@ -102,7 +248,7 @@ TEST_F(FileReplace, WithOrWithoutHardLinksTheNewPairReplacesTheOld) {
 TEST_F(FileReplace, AFolderUnderTheImageNameKeepsTheOldConfiguration) {
   dir.Write("a.qvx", "old config");
   fs::create_directory(dir / "a.bin");
-  EXPECT_FALSE(SavePair(RealFileSteps()));
+  EXPECT_FALSE(SavePair(RealFileSteps()).replaced);
   EXPECT_EQ(dir.Read("a.qvx"), "old config");
   EXPECT_TRUE(fs::is_directory(dir / "a.bin"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
@@ -126,7 +272,7 @@ TEST_F(FileReplace, FilesUnderTheHiddenNamesAreLeftAlone) {
     hidden.push_back(name);
     return real.link(existing, name);
   };
-  ASSERT_TRUE(SavePair(recording));
+  ASSERT_TRUE(SavePair(recording).replaced);
   ASSERT_EQ(hidden.size(), 4u);
 
   // The names carry a running number after the last "-": lay files and
@@ -148,7 +294,7 @@ TEST_F(FileReplace, FilesUnderTheHiddenNamesAreLeftAlone) {
       }
     }
   }
-  ASSERT_TRUE(SavePair(RealFileSteps()));
+  ASSERT_TRUE(SavePair(RealFileSteps()).replaced);
   EXPECT_EQ(Folder(), expected);
   for (const auto& [name, bytes] : expected) {
     if (bytes == "another file" && name != "elsewhere") {
@@ -173,7 +319,7 @@ TEST_F(FileReplace, AFileAppearingUnderATemporaryNameFailsTheSave) {
     }
     return real.write(path, bytes);
   };
-  EXPECT_FALSE(SavePair(racing));
+  EXPECT_FALSE(SavePair(racing).replaced);
   std::map<std::string, std::string> expected = kOldPair;
   expected["elsewhere"] = "another file";
   expected[planted.filename()] = "another file";
@@ -181,17 +327,27 @@ TEST_F(FileReplace, AFileAppearingUnderATemporaryNameFailsTheSave) {
   EXPECT_TRUE(fs::is_symlink(planted));
 }
 
-TEST_F(FileReplace, TheSameNameTwiceWritesNothing) {
-  const FileToWrite files[] = {{dir / "a.bin", "config"}, {dir / "a.bin", "image"}};
-  EXPECT_FALSE(ReplaceFiles(files));
-  EXPECT_TRUE(Folder().empty());
+TEST_F(FileReplace, TwoNamesOfOneFileWriteNothing) {
+  dir.Write("a.bin", "old");
+  fs::create_symlink("a.bin", dir / "link.bin");
+  fs::create_symlink(dir / "link.bin", dir / "link2.bin");
+  fs::create_directory(dir / "sub");
+  const std::pair<std::string, std::string> cases[] = {
+      {"a.bin", "a.bin"}, {"link.bin", "a.bin"}, {"link.bin", "link2.bin"}, {"sub/../a.bin", "link2.bin"}};
+  for (const auto& [first, second] : cases) {
+    SCOPED_TRACE(first + " and " + second);
+    const FileToWrite files[] = {{dir / first, "config"}, {dir / second, "image"}};
+    EXPECT_FALSE(ReplaceFiles(files).replaced);
+    EXPECT_EQ(dir.Read("a.bin"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
+  }
 }
 
 TEST_F(FileReplace, MessageNamesEveryFile) {
   const FileToWrite one[] = {{dir / "a.qvx", ""}};
   const FileToWrite two[] = {{dir / "a.qvx", ""}, {dir / "a.bin", ""}};
-  EXPECT_EQ(SaveFailedMessage(one), "The file a.qvx could not be saved.");
-  EXPECT_EQ(SaveFailedMessage(two), "The files a.qvx and a.bin could not be saved.");
+  EXPECT_EQ(SaveFailedMessage(one, {}), "The file a.qvx could not be saved.");
+  EXPECT_EQ(SaveFailedMessage(two, {}), "The files a.qvx and a.bin could not be saved.");
 }
 
 }  // namespace

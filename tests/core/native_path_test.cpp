@@ -33,6 +33,13 @@ TEST(AnsiText, EveryByteHasACodePointAndBack) {
   EXPECT_EQ(NativePath("a\xe4\x80").string(), "a\xc3\xa4\xe2\x82\xac");
 }
 
+TEST(AnsiText, FileSystemNamesShowInTheCodePage) {
+  std::string everyByte;
+  for (int b = 1; b < 256; ++b) everyByte.push_back(static_cast<char>(b));
+  EXPECT_EQ(AnsiFromNative(NativePath(everyByte)), everyByte);
+  EXPECT_EQ(AnsiFromNative("a\xe4\xb8\xad" "b\xff" "c\xc3"), "a?b?c?");  // no such character; no UTF-8
+}
+
 TEST_F(NativePathFixture, SavesAndReadsInAFolderWithAnUmlaut) {
   SetupState state;
   state.cellPanels[3].caption = "\xe4";
