@@ -1,6 +1,8 @@
 #include "files/config_menu.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "files/config_file.h"
@@ -17,6 +19,42 @@ SaveNames DeriveSaveNames(const std::string& chosen) {
   return {base + ".qvx", base + ".bin"};
 }
 
+namespace {
+
+// A pattern list's patterns, whichever of ';' and ' ' separates them.
+std::vector<std::string> Patterns(const std::string& list) {
+  std::vector<std::string> patterns;
+  size_t start = 0;
+  while (start < list.size()) {
+    const size_t end = std::min(list.find_first_of("; ", start), list.size());
+    if (end > start) patterns.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return patterns;
+}
+
+// The list as Qt reads it: patterns separated by blanks, in brackets.
+std::string QtPatternList(const std::vector<std::string>& patterns) {
+  std::string joined;
+  for (const std::string& pattern : patterns) {
+    if (!joined.empty()) joined += ' ';
+    joined += pattern;
+  }
+  return "(" + joined + ")";
+}
+
+// The description without a closing bracket that lists exactly `patterns`,
+// as translated descriptions often end; nothing when it ends otherwise.
+std::optional<std::string> WithoutListOf(const std::string& description, const std::vector<std::string>& patterns) {
+  if (description.empty() || description.back() != ')') return std::nullopt;
+  const size_t open = description.rfind('(');
+  if (open == std::string::npos) return std::nullopt;
+  if (Patterns(description.substr(open + 1, description.size() - open - 2)) != patterns) return std::nullopt;
+  return description.substr(0, open);
+}
+
+}  // namespace
+
 std::string QtNameFilter(const std::string& filter) {
   std::vector<std::string> parts;
   size_t start = 0;
@@ -26,18 +64,17 @@ std::string QtNameFilter(const std::string& filter) {
   std::string result;
   for (size_t i = 0; i < parts.size(); i += 2) {
     const std::string& description = parts[i];
-    std::string pattern = i + 1 < parts.size() ? parts[i + 1] : std::string{};
-    for (char& ch : pattern)
-      if (ch == ';') ch = ' ';
+    const std::vector<std::string> patterns = Patterns(i + 1 < parts.size() ? parts[i + 1] : std::string{});
     if (!result.empty()) result += ";;";
+    if (patterns.empty()) {
+      result += description;
+      continue;
+    }
     // Qt filters by the last bracketed text of an entry, so the pattern goes
-    // there unless the description already ends with it; a translated
-    // description with brackets of its own then still filters by the pattern.
-    const std::string bracketed = "(" + pattern + ")";
-    const bool endsWithPattern = description.size() >= bracketed.size() &&
-                                 description.compare(description.size() - bracketed.size(),
-                                                     bracketed.size(), bracketed) == 0;
-    result += endsWithPattern || pattern.empty() ? description : description + " " + bracketed;
+    // there. A description that already ends with the same list, in either
+    // separator, gives up its own copy; one with other brackets keeps them
+    // and still filters by the pattern.
+    result += WithoutListOf(description, patterns).value_or(description + " ") + QtPatternList(patterns);
   }
   return result;
 }

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
+#include <QStyle>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -14,11 +16,25 @@ namespace {
 
 constexpr qreal kSmallestPointSize = 6.0;
 constexpr int kGap = 2;
+// The tooltip this fitting gave a control, told apart from one its form set.
+constexpr char kFittedToolTip[] = "fittedToolTip";
+
+// A push button's size hint holds the style's smallest button width, which
+// a short caption does not need: its text and the frame around it do.
+int PushButtonWidth(const QPushButton& button) {
+  const QStyle* style = button.style();
+  int frame = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+              2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+  if (button.autoDefault() || button.isDefault())
+    frame += 2 * style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, &button);
+  return button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() + frame;
+}
 
 // A group box's title needs its width plus the frame's indent on both sides.
 int NeededWidth(const QWidget& control) {
   if (const auto* group = qobject_cast<const QGroupBox*>(&control))
     return group->fontMetrics().horizontalAdvance(group->title()) + 16;
+  if (const auto* button = qobject_cast<const QPushButton*>(&control)) return PushButtonWidth(*button);
   return control.sizeHint().width();
 }
 
@@ -66,11 +82,29 @@ QString ShownText(const QWidget& control) {
   return FromAnsi(LabelShownText(ToAnsi(caption)));
 }
 
+bool HasFittedToolTip(const QWidget& control) {
+  const QVariant fitted = control.property(kFittedToolTip);
+  return fitted.isValid() && fitted.toString() == control.toolTip();
+}
+
+// Shows the caption whole in the tooltip while it does not fit, and takes
+// away the tooltip that did so when it fits. A tooltip of the form's own
+// stays as it is.
+void ShowWholeWhereCut(QWidget& control) {
+  if (!control.toolTip().isEmpty() && !HasFittedToolTip(control)) return;
+  const QString tip = Fits(control) ? QString() : Qt::convertFromPlainText(ShownText(control), Qt::WhiteSpaceNormal);
+  control.setToolTip(tip);
+  control.setProperty(kFittedToolTip, tip.isEmpty() ? QVariant() : QVariant(tip));
+}
+
 }  // namespace
 
 void FitCaption(QWidget& control) {
-  if (Fits(control)) return;
-  WidenIntoFreeSpace(control);
-  if (!qobject_cast<QGroupBox*>(&control)) ShrinkFont(control);
-  if (!Fits(control)) control.setToolTip(Qt::convertFromPlainText(ShownText(control), Qt::WhiteSpaceNormal));
+  if (!Fits(control)) {
+    WidenIntoFreeSpace(control);
+    if (!qobject_cast<QGroupBox*>(&control)) ShrinkFont(control);
+  }
+  ShowWholeWhereCut(control);
 }
+
+void CaptionRewritten(QWidget& control) { ShowWholeWhereCut(control); }

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "forms/caption_fit.h"
 #include "forms/cell_grid.h"
 #include "forms/felder.h"
 #include "forms/forms.h"
@@ -38,6 +39,7 @@ void TForm1::refreshFromModel() {
   Label25->setText(FromAnsi(l.Label25));
   Label28->setText(FromAnsi(l.Label28));
   GroupBox3->setTitle(FromAnsi(l.GroupBox3Caption));
+  CaptionRewritten(*GroupBox3);
 
   for (int i = 0; i < 16; ++i) CONF[i]->setEnabled(state.lineControls[kLineButtonBase + i].enabled);
   // Only the data lines' captions belong to the model; "Datum" and "Uhrzeit"

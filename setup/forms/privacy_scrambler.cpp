@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
 
 #include "forms/privacy.h"
 #include "model/setup_state.h"
@@ -33,6 +36,25 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
   return label;
 }
 
+// Qt's frame line runs under the group's title, not through its middle as
+// the form was laid out for, so the inside of the frame starts lower. The
+// contents move down by the difference, and the group grows by it: they stay
+// inside the frame and keep their places to each other.
+void KeepInsideFrame(QGroupBox& group) {
+  QStyleOptionGroupBox option;
+  option.initFrom(&group);
+  option.text = group.title();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const int insideTop =
+      group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &group).top();
+  const QList<QWidget*> contents = group.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  int top = group.height();
+  for (const QWidget* child : contents) top = std::min(top, child->y());
+  const int drop = std::max(0, insideTop - top);
+  for (QWidget* child : contents) child->move(child->pos() + QPoint(0, drop));
+  group.resize(group.width(), group.height() + drop);
+}
+
 }  // namespace
 
 void TForm14::buildScrambler() {
@@ -59,6 +81,7 @@ void TForm14::buildScrambler() {
     weekdayBoxes[d]->setObjectName(names[d]);
     weekdayBoxes[d]->setGeometry(328 + 56 * d, 32, 49, 17);
   }
+  KeepInsideFrame(*GroupBox2);
 }
 
 QLineEdit* TForm14::makeTimeEdit(const char* name, int left) {

@@ -7,7 +7,7 @@
 class QLineEdit;
 
 // The platform's edit limit: the user types or pastes at most `maxLength`
-// characters, while a text set from code is shown whole. QLineEdit's own
+// characters (of a longer paste, its start up to the room left), while a text set from code is shown whole. QLineEdit's own
 // maxLength cuts text set from code, so a stored 1000 would show, and be
 // accepted, as 100. Optionally only characters that `admit` accepts can be
 // typed or pasted. A text set from code that breaks either rule can be
@@ -19,6 +19,9 @@ class TypedLimit : public QValidator {
   State validate(QString& input, int& pos) const override;
 
  private:
+  // Cuts the insertion that ends at `pos` to the room the limit leaves;
+  // false when that leaves the shown text as it was.
+  bool keepWhatFits(QString& input, int& pos) const;
   qsizetype inadmissible(const QString& text) const;
 
   int maxLength_;

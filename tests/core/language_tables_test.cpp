@@ -90,6 +90,13 @@ TEST(DialogFilter, DescriptionShownAndPatternFiltered) {
       {"Character set (*.chr)|*.zsz", "Character set (*.chr) (*.zsz)"},
       {"Firmware (*.ldr)|*.ldr|All|*.*", "Firmware (*.ldr);;All (*.*)"},
       {"Both|*.qvx;*.bin", "Both (*.qvx *.bin)"},
+      {"A (*.a;*.b)|*.a;*.b", "A (*.a *.b)"},
+      {"A (*.a *.b)|*.a;*.b", "A (*.a *.b)"},
+      {"A (*.a; *.b)|*.a;*.b", "A (*.a *.b)"},
+      {"A (*.b;*.a)|*.a;*.b", "A (*.b;*.a) (*.a *.b)"},
+      {"A (*.a)|*.a;*.b", "A (*.a) (*.a *.b)"},
+      {"(*.qvx)|*.qvx", "(*.qvx)"},
+      {"No pattern|", "No pattern"},
       {"", ""},
   };
   for (const auto& [filter, qt] : cases) EXPECT_EQ(QtNameFilter(filter), qt) << filter;

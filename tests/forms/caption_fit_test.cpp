@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
 
@@ -70,6 +73,82 @@ TEST_F(CaptionFit, ButtonTooltipShowsTheCaptionWithoutItsAcceleratorMark) {
   button->setGeometry(8, 8, 84, 24);
   FitCaption(*button);
   EXPECT_TRUE(button->toolTip().contains("Cancel &amp; close")) << button->toolTip().toStdString();
+}
+
+// A dialog's push button keeps its place when its caption fits, though the
+// style asks for wider buttons than the caption needs.
+TEST(CaptionFitPushButton, AFittingCaptionLeavesTheButtonInPlace) {
+  QDialog dialog;
+  dialog.resize(300, 180);
+  auto* button = new QPushButton("OK", &dialog);
+  button->setGeometry(112, 130, 75, 25);
+  ASSERT_GT(button->sizeHint().width(), 75) << "the style no longer widens short buttons";
+  FitCaption(*button);
+  EXPECT_EQ(button->geometry(), QRect(112, 130, 75, 25));
+  EXPECT_TRUE(button->toolTip().isEmpty());
+}
+
+// Past the style's smallest width, the size hint is text plus frame: the
+// caption fits exactly there and not a pixel less.
+TEST(CaptionFitPushButton, MeasuresTheCaptionWithTheButtonsFrame) {
+  QDialog dialog;
+  dialog.resize(400, 100);
+  auto* button = new QPushButton("&Store these settings in the unit", &dialog);
+  const int needed = button->sizeHint().width();
+  button->setGeometry(8, 8, needed, 25);
+  FitCaption(*button);
+  EXPECT_EQ(button->width(), needed);
+
+  button->setGeometry(8, 8, needed - 1, 25);
+  FitCaption(*button);
+  EXPECT_EQ(button->width(), needed);
+  EXPECT_TRUE(button->toolTip().isEmpty());
+}
+
+// The tool rewrites some captions the language file set, such as the
+// interface group's title with the configuration's name.
+class RewrittenCaption : public CaptionFit {
+ protected:
+  QGroupBox* group() {
+    parent.resize(240, 60);
+    auto* box = new QGroupBox(QString(), &parent);
+    box->setGeometry(0, 0, 240, 60);
+    return box;
+  }
+};
+
+TEST_F(RewrittenCaption, ATooltipFromFittingGoesWhenTheNewCaptionFits) {
+  QGroupBox* box = group();
+  box->setTitle("A title far too long for this group box to show it whole at all");
+  FitCaption(*box);
+  ASSERT_FALSE(box->toolTip().isEmpty());
+  box->setTitle("short.qvx");
+  CaptionRewritten(*box);
+  EXPECT_TRUE(box->toolTip().isEmpty());
+}
+
+TEST_F(RewrittenCaption, ATooltipFromFittingShowsTheNewCaption) {
+  QGroupBox* box = group();
+  box->setTitle("A title far too long for this group box to show it whole at all");
+  FitCaption(*box);
+  box->setTitle("Another title, which this group box cannot show whole either");
+  CaptionRewritten(*box);
+  EXPECT_TRUE(box->toolTip().contains("Another title")) << box->toolTip().toStdString();
+  box->setTitle("A third title that is again far too long for the group box");
+  CaptionRewritten(*box);
+  EXPECT_TRUE(box->toolTip().contains("A third title")) << box->toolTip().toStdString();
+}
+
+TEST_F(RewrittenCaption, ATooltipTheFormSetStays) {
+  QLabel* label = caption("Port");
+  label->setToolTip("The unit's port");
+  FitCaption(*label);
+  label->setText("A caption far too long for any room this row has left over");
+  CaptionRewritten(*label);
+  EXPECT_EQ(label->toolTip(), "The unit's port");
+  label->setText("Port");
+  CaptionRewritten(*label);
+  EXPECT_EQ(label->toolTip(), "The unit's port");
 }
 
 }  // namespace

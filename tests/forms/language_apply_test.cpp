@@ -63,6 +63,7 @@ class LanguageApply : public AppFixture {
     start();
     builtIn = snapshot();
     builtInFontSizes = fontSizes();
+    builtInPlaces = places();
     app.reset();
     messages.clear();
     writeFile("language.txt", bytes);
@@ -97,6 +98,16 @@ class LanguageApply : public AppFixture {
     return sizes;
   }
 
+  // Where every named widget sits, by the snapshot's keys.
+  std::map<std::string, QRect> places() {
+    std::map<std::string, QRect> where;
+    for (LanguageSection section : FormSections()) {
+      QWidget& form = *LanguageFormOf(app->forms, section);
+      for (const QWidget* child : form.findChildren<QWidget*>()) where[key(form, *child)] = child->geometry();
+    }
+    return where;
+  }
+
   static std::string key(const QWidget& form, const QObject& child) {
     return form.objectName().toStdString() + "/" + child.objectName().toStdString() + "/" +
            child.metaObject()->className();
@@ -122,6 +133,7 @@ class LanguageApply : public AppFixture {
 
   Snapshot builtIn;
   std::map<std::string, qreal> builtInFontSizes;
+  std::map<std::string, QRect> builtInPlaces;
 };
 
 struct EdgeCase {
@@ -238,7 +250,12 @@ TEST_P(ShippedLanguage, EveryNamedControlShowsItsEntry) {
             << target.name << " needed a smaller font";
         EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
             << target.name << " runs past its parent";
+        if (qobject_cast<QPushButton*>(control))
+          EXPECT_EQ(control->geometry(), builtInPlaces.at(key(form, *control))) << target.name << " moved";
       }
+      // A caption that the value beside it follows keeps the blank between.
+      if (target.kind == TargetKind::LabelCaption && builtIn.at(key(form, *found)).ends_with(' '))
+        EXPECT_TRUE(text.ends_with(' ')) << SectionName(section) << " " << index << " \"" << text << "\"";
       ++checked;
     }
   }
@@ -299,6 +316,19 @@ TEST_F(LanguageApply, LaterRewritesReplaceTheEntries) {
   main.ShowInterfaceLabels();
   EXPECT_EQ(ToAnsi(main.Label18->text()), "Handshake : ");
   EXPECT_EQ(ToAnsi(main.Label21->text()), app->state.labels.Label21);
+}
+
+// The interface group's title from the file does not fit; once the tool
+// shows the configuration's name there, the title fits and the tooltip that
+// showed the file's text whole is gone.
+TEST_F(LanguageApply, ATitleRewrittenToFitLosesTheFittingTooltip) {
+  std::vector<std::string> texts = Numbered("T", 37);
+  texts[36] = std::string(120, 'W').substr(0, 116);
+  startWith(FileWith({{LanguageSection::Form1Texts, texts}}));
+  TForm1& main = form1();
+  ASSERT_FALSE(main.GroupBox3->toolTip().isEmpty());
+  main.ShowConfigName();
+  EXPECT_TRUE(main.GroupBox3->toolTip().isEmpty()) << main.GroupBox3->toolTip().toStdString();
 }
 
 // A list cut short by its section: the field dialog shows no selection for a

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -70,6 +72,34 @@ TEST_F(PrivacyWindow, LayoutNamesAndDefaults) {
   EXPECT_FALSE(form().Timer1->isActive());
   EXPECT_EQ(data().ChromaPlane[0][0], 128);
   EXPECT_EQ(data().ChromaPlane[139][351], 128);
+}
+
+// Qt draws a group's frame line under its title, lower than the form was
+// laid out for: the scrambler controls stay inside the frame, in their places
+// to each other, and the group inside the window.
+TEST_F(PrivacyWindow, ScramblerControlsLieInsideTheirFrame) {
+  start();
+  QGroupBox& group = *form().GroupBox2;
+  QStyleOptionGroupBox option;
+  option.initFrom(&group);
+  option.text = group.title();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QRect inside = group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &group);
+  for (const QWidget* child : group.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_TRUE(inside.contains(child->geometry())) << child->objectName().toStdString() << " crosses the frame";
+  EXPECT_TRUE(form().rect().contains(group.geometry()));
+  EXPECT_EQ(group.pos(), QPoint(8, 600));
+  EXPECT_EQ(group.width(), 721);
+
+  const int drop = form().Panel2->y() - 7;
+  const std::pair<const char*, QRect> placed[] = {
+      {"RadioButton1", {16, 18, 81, 17}}, {"RadioButton2", {16, 35, 81, 17}}, {"RadioButton3", {16, 52, 81, 17}},
+      {"Panel2", {112, 7, 2, 63}},        {"MaskEdit3", {168, 31, 38, 21}},   {"MaskEdit4", {256, 31, 38, 21}},
+      {"CheckBox6", {328, 32, 49, 17}},   {"CheckBox12", {664, 32, 49, 17}},
+  };
+  for (const auto& [name, where] : placed)
+    EXPECT_EQ(group.findChild<QWidget*>(name)->geometry(), where.translated(0, drop)) << name;
+  EXPECT_EQ(group.height(), 73 + drop);
 }
 
 TEST_F(PrivacyWindow, TheMenuItemShowsItModal) {

@@ -57,6 +57,51 @@ TEST(TypedLimit, LimitsWhatIsTypedNotWhatIsShown) {
   }
 }
 
+struct Paste {
+  const char* name;
+  int limit;
+  const char* stored;
+  int selectFrom, selectTo;  // the pasted text replaces this stretch
+  const char* pasted;
+  const char* shows;
+  int cursor;
+};
+
+// A paste longer than the room left puts in its start, as much as fits,
+// where the cursor or the selection is.
+TEST(TypedLimit, PastesWhatFits) {
+  const Paste cases[] = {
+      {"at the end", 5, "12", 2, 2, "34567", "12345", 5},
+      {"in the middle", 5, "12", 1, 1, "abcdef", "1abc2", 4},
+      {"over a selection", 4, "1234", 1, 3, "abcdef", "1ab4", 3},
+      {"over a selection it starts like", 4, "1234", 1, 3, "23ab", "1234", 3},
+      {"over a selection of a longer stored text", 4, "123456", 1, 5, "23xyz", "1236", 3},
+      {"into an empty edit", 3, "", 0, 0, "abcdef", "abc", 3},
+      {"whole when it fits", 6, "12", 2, 2, "abc", "12abc", 5},
+      {"nothing into a full edit", 3, "123", 1, 1, "ab", "123", 1},
+      {"nothing into a longer stored text", 3, "12345", 5, 5, "6", "12345", 5},
+  };
+  for (const Paste& c : cases) {
+    QWidget parent;
+    QLineEdit* edit = MakeEdit(&parent, "Edit", c.limit, {0, 0, 100, 20});
+    edit->setText(c.stored);
+    edit->setSelection(c.selectFrom, c.selectTo - c.selectFrom);
+    edit->insert(c.pasted);
+    EXPECT_EQ(edit->text().toStdString(), c.shows) << c.name;
+    EXPECT_EQ(edit->cursorPosition(), c.cursor) << c.name;
+  }
+}
+
+// The characters that fit decide whether the edit admits the paste.
+TEST(TypedLimit, AdmitsAPasteByThePartThatFits) {
+  QWidget parent;
+  QLineEdit* edit = MakeEdit(&parent, "Edit", 4, {0, 0, 100, 20}, [](QChar ch) { return ch != 'x'; });
+  edit->insert("abxdef");
+  EXPECT_EQ(edit->text().toStdString(), "");
+  edit->insert("abcdx");
+  EXPECT_EQ(edit->text().toStdString(), "abcd");
+}
+
 // Each showing sets the text anew: what the user typed before does not
 // decide what may be typed now.
 TEST(TypedLimit, EveryTextSetFromCodeStartsAfresh) {
