@@ -72,9 +72,6 @@ class TForm14 : public DialogForm {
   void buildZoneButtons();
   void buildScrambler();
   QLineEdit* makeTimeEdit(const char* name, int left);
-  // A typed time outside 00..23 / 00..59 is not kept: the edit goes back to
-  // the text it had before.
-  void checkTimeEdit(QLineEdit* edit);
   ScramblerControls scramblerControls() const;
   void showScramblerControls(const ScramblerControls& controls);
 

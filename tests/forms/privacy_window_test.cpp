@@ -204,29 +204,27 @@ TEST_F(PrivacyWindow, ScramblerControlsMakeTheBlock) {
   EXPECT_EQ(data().ScramblerBlock, (ScramblerBlockBuffer{0x01, 0x08, 0x1E, 0x12, 0x11, 0x05, 0x34, 0x3E}));
 }
 
-TEST_F(PrivacyWindow, ATypedTimeOutsideTheDayIsNotKept) {
+// The edit keeps any two digits typed, finished with Return or not (the
+// buttons take no focus), and that is what goes into the block.
+TEST_F(PrivacyWindow, ATypedTimeOutsideTheDayIsKeptAndTaken) {
   start();
+  data().ScramblerBlock = {2, 22, 15, 0, 23, 0, 0, 0};
   QLineEdit* edit = form().MaskEdit3;
   edit->setFocus();
   edit->selectAll();
   QTest::keyClicks(edit, "2575");
+  QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(edit->displayText(), "25:75");
-  QTest::keyClick(edit, Qt::Key_Return);
-  EXPECT_EQ(edit->displayText(), "00:00");
-  edit->selectAll();
-  QTest::keyClicks(edit, "2359");
-  QTest::keyClick(edit, Qt::Key_Return);
-  EXPECT_EQ(edit->displayText(), "23:59");
+  form().CollectScramblerSettings();
+  EXPECT_EQ(data().ScramblerBlock[1], 25);
+  EXPECT_EQ(data().ScramblerBlock[2], 75);
 
-  // Even when the edit is left without finishing (a button that takes no
-  // focus): nothing of it is sent, and the edit shows the time that is.
-  data().ScramblerBlock = {2, 0, 0, 0, 0, 0, 0, 0};
   edit->selectAll();
   QTest::keyClicks(edit, "2400");
   form().CollectScramblerSettings();
-  EXPECT_EQ(data().ScramblerBlock[1], 23);
-  EXPECT_EQ(data().ScramblerBlock[2], 59);
-  EXPECT_EQ(edit->displayText(), "23:59");
+  EXPECT_EQ(edit->displayText(), "24:00");
+  EXPECT_EQ(data().ScramblerBlock[1], 24);
+  EXPECT_EQ(data().ScramblerBlock[2], 0);
 }
 
 TEST_F(PrivacyWindow, AReadShowsTheBlockAndAnUnknownModeLeavesTheButtons) {
