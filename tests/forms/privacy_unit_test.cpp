@@ -60,6 +60,9 @@ class PrivacyWithUnit : public AppFixture {
     const auto& items = unit.received();
     return std::find_if(items.begin(), items.end(), match) - items.begin();
   }
+  std::ptrdiff_t commandAt(const std::string& word) {
+    return heardAt([&](const unitsim::Received& r) { return r.kind == unitsim::Received::Kind::Command && r.text == word; });
+  }
   std::ptrdiff_t blockAt(unitsim::Area area) {
     return heardAt([&](const unitsim::Received& r) { return r.kind == unitsim::Received::Kind::Block && r.area == area; });
   }
@@ -93,6 +96,26 @@ TEST_F(PrivacyWithUnit, AStopTimeOutsideTheDayReachesTheUnitAsTyped) {
   EXPECT_EQ(unit.memory().scrambler[4], 24);
   EXPECT_EQ(unit.memory().scrambler[5], 0);
   EXPECT_EQ(stop->displayText(), "24:00");
+  EXPECT_TRUE(messages.empty());
+}
+
+// An exchange started in the 200 ms after a scan holds the link; the read
+// that follows the scan waits until it is over and then fetches zones and
+// scrambler settings.
+TEST_F(PrivacyWithUnit, TheReadAfterAScanWaitsForTheExchangeThatHoldsTheLink) {
+  unit.faults().delayMs = 500;  // the clock exchange outlasts the 200 ms
+  unit.memory().zones[0] = 0x80;
+  unit.memory().scrambler = {1, 8, 30, 0, 17, 5, 0, 0x3E};
+  form().scanFinished();
+  form1().QVXUhrsetzen1Click();
+
+  ASSERT_TRUE(serve([&] { return linkIdle() && form().MaskEdit3->displayText() == "08:30"; }, 10000))
+      << "the zones and scrambler settings were never read";
+  EXPECT_EQ(unit.commands(), (std::vector<std::string>{"TIMEQVXxxxxxxx", "QVXSCRREADxxxx", "QVXTIMERREADxx"}));
+  EXPECT_LT(blockAt(unitsim::Area::Clock), commandAt("QVXSCRREADxxxx"));
+  EXPECT_EQ(app->state.privacy.ZoneBits[0], 0x80);
+  EXPECT_EQ(form().MaskEdit4->displayText(), "17:05");
+  EXPECT_FALSE(form().Timer1->isActive());
   EXPECT_TRUE(messages.empty());
 }
 

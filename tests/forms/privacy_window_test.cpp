@@ -267,12 +267,15 @@ void PumpFor(int ms) {
 }
 
 // The read after a scan is started 200 ms later by the window's timer; an
-// exchange begun in between keeps the line.
+// exchange begun in between keeps the line, and the read goes out once that
+// exchange is over, here by its time-out (the unit never answers).
 TEST_F(PrivacyWindow, TheReadAfterAScanWaitsItsTurn) {
   Pty unit;
   ASSERT_TRUE(unit.ok());
   ScopedEnv port("QVX_SERIAL_PORT", unit.path().c_str());
   start();
+  app->state.MessageTable[msgReplyTimeout] = "keine Antwort";
+  messages.clear();
 
   form().scanFinished();
   form1().QVXUhrsetzen1Click();
@@ -280,14 +283,12 @@ TEST_F(PrivacyWindow, TheReadAfterAScanWaitsItsTurn) {
   auto sent = unit.read(1000, 200);
   EXPECT_TRUE(Contains(sent, Record("TIMEQVXxxxxxxx")));
   EXPECT_FALSE(Contains(sent, Record("QVXSCRREADxxxx")));
-  EXPECT_FALSE(form().Timer1->isActive());
-  PumpFor(2200);  // the clock exchange times out
-  messages.clear();
+  EXPECT_TRUE(form().Timer1->isActive());
 
-  form().scanFinished();
-  PumpFor(400);
-  sent = unit.read(15, 500);
+  sent = unit.readWhilePumping(15, 5000);
   EXPECT_EQ(sent, Record("QVXSCRREADxxxx"));
+  EXPECT_EQ(messages, std::vector<std::string>{"keine Antwort"});  // the clock exchange was over first
+  EXPECT_FALSE(form().Timer1->isActive());
 }
 
 // The window stays on top of the others: the scan's progress window and a
