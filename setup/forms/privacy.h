@@ -43,7 +43,7 @@ class TForm14 : public DialogForm {
   QLabel* Label11;
   QLineEdit* MaskEdit4;  // stop time
   std::array<QCheckBox*, kWeekdays> weekdayBoxes;  // CheckBox6 (Mo) .. CheckBox12 (So)
-  QTimer* Timer1;  // 200 ms after a scan, and every 200 ms until the link is free: the read
+  QTimer* Timer1;  // the read 200 ms after a scan, tried again every 200 ms while the link is busy
 
   PrivacyData& privacy();
 

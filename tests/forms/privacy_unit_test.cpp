@@ -61,10 +61,14 @@ class PrivacyWithUnit : public AppFixture {
     return std::find_if(items.begin(), items.end(), match) - items.begin();
   }
   std::ptrdiff_t commandAt(const std::string& word) {
-    return heardAt([&](const unitsim::Received& r) { return r.kind == unitsim::Received::Kind::Command && r.text == word; });
+    return heardAt([&](const unitsim::Received& r) {
+      return r.kind == unitsim::Received::Kind::Command && r.text == word;
+    });
   }
   std::ptrdiff_t blockAt(unitsim::Area area) {
-    return heardAt([&](const unitsim::Received& r) { return r.kind == unitsim::Received::Kind::Block && r.area == area; });
+    return heardAt([&](const unitsim::Received& r) {
+      return r.kind == unitsim::Received::Kind::Block && r.area == area;
+    });
   }
 
   Pty pty;
