@@ -9,8 +9,9 @@ class QLineEdit;
 class QToolButton;
 class TFlatCheckBox;
 
-// The send-data settings. "übernehmen" checks the two character codes and
-// stores everything into Config, or shows the dialog's message and stays open.
+// The send-data settings. "übernehmen" stores the check box and baud rate into
+// Config, then checks the two character codes and stores them too, or shows
+// the dialog's message and stays open.
 class TForm11 : public DialogForm {
   Q_OBJECT
 

@@ -43,7 +43,7 @@ class TForm14 : public DialogForm {
   QLabel* Label11;
   QLineEdit* MaskEdit4;  // stop time
   std::array<QCheckBox*, kWeekdays> weekdayBoxes;  // CheckBox6 (Mo) .. CheckBox12 (So)
-  QTimer* Timer1;  // 200 ms after a scan: the read of zones and scrambler
+  QTimer* Timer1;  // the read 200 ms after a scan, tried again every 200 ms while the link is busy
 
   PrivacyData& privacy();
 
@@ -72,9 +72,6 @@ class TForm14 : public DialogForm {
   void buildZoneButtons();
   void buildScrambler();
   QLineEdit* makeTimeEdit(const char* name, int left);
-  // A typed time outside 00..23 / 00..59 is not kept: the edit goes back to
-  // the text it had before.
-  void checkTimeEdit(QLineEdit* edit);
   ScramblerControls scramblerControls() const;
   void showScramblerControls(const ScramblerControls& controls);
 

@@ -91,17 +91,7 @@ QLineEdit* TForm14::makeTimeEdit(const char* name, int left) {
   edit->setInputMask(kTimeMask);
   edit->setMaxLength(5);
   edit->setText(QStringLiteral("00:00"));
-  edit->setProperty("acceptedText", edit->displayText());
-  connect(edit, &QLineEdit::editingFinished, this, [this, edit] { checkTimeEdit(edit); });
   return edit;
-}
-
-void TForm14::checkTimeEdit(QLineEdit* edit) {
-  const QString shown = edit->displayText();
-  if (ParseClockText(shown.toStdString()) || shown == edit->property("acceptedText").toString())
-    edit->setProperty("acceptedText", shown);
-  else
-    edit->setText(edit->property("acceptedText").toString());
 }
 
 // The mask's blanks matter (" 8:30"): text() drops them, displayText() keeps them.
@@ -122,17 +112,11 @@ void TForm14::showScramblerControls(const ScramblerControls& controls) {
                                                                : RadioButton3;
   mode->setChecked(true);
   for (int d = 0; d < kWeekdays; ++d) weekdayBoxes[d]->setChecked(controls.weekdays[d]);
-  for (auto [edit, text] : {std::pair{MaskEdit3, controls.startTime}, std::pair{MaskEdit4, controls.stopTime}}) {
-    edit->setText(QString::fromStdString(text));
-    edit->setProperty("acceptedText", edit->displayText());
-  }
+  MaskEdit3->setText(QString::fromStdString(controls.startTime));
+  MaskEdit4->setText(QString::fromStdString(controls.stopTime));
 }
 
-// The buttons take no focus, so an edit may still hold a time that was never
-// finished; it goes back to its last accepted text, which is what is sent.
 void TForm14::CollectScramblerSettings() {
-  checkTimeEdit(MaskEdit3);
-  checkTimeEdit(MaskEdit4);
   ::CollectScramblerSettings(scramblerControls(), state.privacy.ScramblerBlock);
 }
 

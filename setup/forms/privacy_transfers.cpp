@@ -15,9 +15,12 @@ void TForm14::SpeedButton3Click() { forms.Form1->link().StartZoneRead(); }
 
 void TForm14::SpeedButton5Click() { forms.Form1->link().StartPictureScan(); }
 
-// Runs after the receive handler has returned. The link refuses the read if
-// another exchange has started in the 200 ms since the scan ended.
+// Runs after the receive handler has returned. The link refuses a request
+// while another exchange runs (one started in the 200 ms since the scan
+// ended), so the timer keeps ticking until the link is free: the scan's
+// zones and scrambler settings are fetched late rather than never.
 void TForm14::Timer1Timer() {
+  if (forms.Form1->link().ExchangeInProgress()) return;
   Timer1->stop();
   SpeedButton3Click();
 }

@@ -37,9 +37,7 @@ int TimePiece(std::string_view piece) {
 
 std::optional<ClockTime> ParseClockText(std::string_view text) {
   if (text.size() != 5) return std::nullopt;
-  const ClockTime time{TimePiece(text.substr(0, 2)), TimePiece(text.substr(3, 2))};
-  if (time.hour > 23 || time.minute > 59) return std::nullopt;
-  return time;
+  return ClockTime{TimePiece(text.substr(0, 2)), TimePiece(text.substr(3, 2))};
 }
 
 std::string ClockText(uint8_t hour, uint8_t minute) {

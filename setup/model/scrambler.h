@@ -36,7 +36,8 @@ struct ClockTime {
 // reading stops at the first non-digit; two blanks give 0.
 int TimePiece(std::string_view piece);
 // Characters 1-2 and 4-5 of "HH:MM"; none when the text is not five
-// characters or the time is outside 00..23 / 00..59.
+// characters. Whatever two digits the edit admits are taken: the unit is
+// handed 24:00 as typed, not a time of day the tool thinks it meant.
 std::optional<ClockTime> ParseClockText(std::string_view text);
 // Two digits, a colon, two digits. A value above 99 has no two-digit form
 // and shows as 99; it is carried through unless the user edits it.
@@ -44,8 +45,8 @@ std::string ClockText(uint8_t hour, uint8_t minute);
 
 // Mode, weekdays and times into the block. A time whose edit still shows the
 // block's two bytes (ClockText) leaves them as they are, so a value the edit
-// cannot show goes back to the unit unchanged; any other text is taken when it
-// is a real time of day. Bytes 3 and 6 are carried.
+// cannot show goes back to the unit unchanged; any other text is taken as it
+// stands. Bytes 3 and 6 are carried.
 void CollectScramblerSettings(const ScramblerControls& controls, ScramblerBlockBuffer& block);
 
 // The block as the controls show it. A mode other than 0, 1 and 2 leaves

@@ -16,11 +16,11 @@ SendDataDialogValues FillSendDataDialog(const jix& config) {
 }
 
 bool AcceptSendDataDialog(jix& config, const SendDataDialogValues& values) {
+  config.sendEnabled = values.enabled ? 1 : 0;
+  if (ListPosition(values.baud, kBaudEntries.size()) >= 0) config.sendBaudCode = kSendBaudCodeBase + values.baud;
   const int32_t before = DecimalOr(values.beforeText, 0);
   const int32_t after = DecimalOr(values.afterText, 0);
   if (!IsCharacterCode(before) || !IsCharacterCode(after)) return false;
-  config.sendEnabled = values.enabled ? 1 : 0;
-  if (ListPosition(values.baud, kBaudEntries.size()) >= 0) config.sendBaudCode = kSendBaudCodeBase + values.baud;
   config.sendBefore = before;
   config.sendAfter = after;
   return true;

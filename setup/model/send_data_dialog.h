@@ -19,10 +19,11 @@ inline constexpr int kSendBaudCodeBase = '0';
 // was loaded) selects none.
 SendDataDialogValues FillSendDataDialog(const jix& config);
 
-// "übernehmen": both characters are read as whole numbers (0 when a text is
-// none) and must be character codes 0..255. When one is not, nothing at all is
-// stored and the result is false: the dialog shows its message and stays
-// open, and a cancel then leaves the settings as they were before the dialog.
-// Otherwise every value is stored; with no baud entry selected the baud code
-// stays as it was.
+// "übernehmen": the check box and the baud rate are stored at once (with no
+// baud entry selected the baud code stays as it was); both choices are valid
+// whatever the edits hold. Then both characters are read as whole numbers (0
+// when a text is none) and must be character codes 0..255. When one is not,
+// the two codes keep their old values and the result is false: the dialog
+// shows its message and stays open, and a cancel then keeps the check box and
+// baud rate of this accept. Otherwise both codes are stored.
 bool AcceptSendDataDialog(jix& config, const SendDataDialogValues& values);

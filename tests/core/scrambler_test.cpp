@@ -41,13 +41,18 @@ TEST(ScramblerCollect, BlocksFromTheControls) {
   }
 }
 
-TEST(ScramblerCollect, TimesOutsideTheDayAreNotSent) {
-  for (const char* typed : {"24:00", "99:99", "12:60", " 7:75"}) {
-    SCOPED_TRACE(typed);
+// Hours and minutes are not range-checked: whatever two digits the edit
+// holds go to the unit.
+TEST(ScramblerCollect, TimesOutsideTheDayAreSentAsTyped) {
+  const struct {
+    const char* typed;
+    uint8_t hour, minute;
+  } cases[] = {{"24:00", 24, 0}, {"99:99", 99, 99}, {"12:60", 12, 60}, {" 7:75", 7, 75}, {"2 : 5", 2, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
     Block block{2, 6, 15, 0, 18, 45, 0, 0};
-    CollectScramblerSettings(Controls(2, typed, "18:45", {}), block);
-    EXPECT_EQ(block[1], 6);
-    EXPECT_EQ(block[2], 15);
+    CollectScramblerSettings(Controls(2, "06:15", c.typed, {}), block);
+    EXPECT_EQ(block, (Block{2, 6, 15, 0, c.hour, c.minute, 0, 0}));
   }
 }
 

@@ -24,15 +24,15 @@ class SendDataAccept : public ::testing::TestWithParam<SendDataCase> {
   jix config{};
 };
 
-// A rejected accept stores nothing at all, the check box and the baud rate
-// included, so that a cancel afterwards leaves the settings as they were.
-TEST_P(SendDataAccept, StoresAllOrNothing) {
+// The check box and the baud rate are stored before the codes are checked: a
+// rejected accept keeps them, and only the two codes stay as they were.
+TEST_P(SendDataAccept, StoresCheckBoxAndBaudFirstAndTheCodesOnlyWhenValid) {
   const SendDataCase& c = GetParam();
   EXPECT_EQ(AcceptSendDataDialog(config, {true, 9, c.before, c.after}), c.passes);
   EXPECT_EQ(config.sendBefore, c.storedBefore);
   EXPECT_EQ(config.sendAfter, c.storedAfter);
-  EXPECT_EQ(config.sendEnabled, c.passes ? 1 : 0);
-  EXPECT_EQ(config.sendBaudCode, c.passes ? 57 : '3');
+  EXPECT_EQ(config.sendEnabled, 1);
+  EXPECT_EQ(config.sendBaudCode, 57);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, SendDataAccept,

@@ -132,35 +132,42 @@ TEST_F(InterfaceDialogsWindow, SendDataOpensWithNoBaudBeforeAnythingIsLoaded) {
   EXPECT_EQ(s().Config.sendBaudCode, 0);
 }
 
-TEST_F(InterfaceDialogsWindow, RejectedSendDataShowsTheMessageStaysOpenAndCancelKeepsEverything) {
+// The check box and baud rate are stored before the codes are checked, so a
+// cancel after a rejected accept keeps them; the codes stay as they were.
+TEST_F(InterfaceDialogsWindow, RejectedSendDataShowsTheMessageStaysOpenAndCancelKeepsCheckBoxAndBaud) {
   s().UnitMessage.datasend = "Wert 0..255";
   s().Config.sendBaudCode = '3';
   s().Config.sendBefore = 2;
+  s().Config.sendAfter = 3;
   Open<TForm11>(form1().Datensenden1, app->forms.Form11, [this](TForm11& d) {
     EXPECT_EQ(d.FlatComboBox3->currentText(), "    9600");
     d.FlatCheckBox1->setChecked(true);
     d.FlatComboBox3->setCurrentIndex(9);
     Type(d.FlatEdit1, "256");
+    Type(d.FlatEdit2, "10");
     d.SpeedButton2->click();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(messages, std::vector<std::string>{"Wert 0..255"});
     d.SpeedButton1->click();
   });
   const jix& c = s().Config;
-  EXPECT_EQ(c.sendEnabled, 0);
-  EXPECT_EQ(c.sendBaudCode, '3');
+  EXPECT_EQ(c.sendEnabled, 1);
+  EXPECT_EQ(c.sendBaudCode, 57);
   EXPECT_EQ(c.sendBefore, 2);
+  EXPECT_EQ(c.sendAfter, 3);
   Open<TForm11>(form1().Datensenden1, app->forms.Form11, [](TForm11& d) {
-    EXPECT_FALSE(d.FlatCheckBox1->isChecked());
+    EXPECT_TRUE(d.FlatCheckBox1->isChecked());
+    EXPECT_EQ(d.FlatComboBox3->currentText(), "115200");
     EXPECT_EQ(d.FlatEdit1->text(), "2");
-    d.FlatCheckBox1->setChecked(true);
-    d.FlatComboBox3->setCurrentIndex(9);
+    EXPECT_EQ(d.FlatEdit2->text(), "3");
+    d.FlatCheckBox1->setChecked(false);
+    d.FlatComboBox3->setCurrentIndex(0);
     Type(d.FlatEdit1, "13");
     Type(d.FlatEdit2, "10");
     d.SpeedButton2->click();
   });
-  EXPECT_EQ(c.sendEnabled, 1);
-  EXPECT_EQ(c.sendBaudCode, 57);
+  EXPECT_EQ(c.sendEnabled, 0);
+  EXPECT_EQ(c.sendBaudCode, 48);
   EXPECT_EQ(c.sendBefore, 13);
   EXPECT_EQ(c.sendAfter, 10);
 }

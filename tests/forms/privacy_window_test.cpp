@@ -234,29 +234,27 @@ TEST_F(PrivacyWindow, ScramblerControlsMakeTheBlock) {
   EXPECT_EQ(data().ScramblerBlock, (ScramblerBlockBuffer{0x01, 0x08, 0x1E, 0x12, 0x11, 0x05, 0x34, 0x3E}));
 }
 
-TEST_F(PrivacyWindow, ATypedTimeOutsideTheDayIsNotKept) {
+// The edit keeps any two digits typed, finished with Return or not (the
+// buttons take no focus), and that is what goes into the block.
+TEST_F(PrivacyWindow, ATypedTimeOutsideTheDayIsKeptAndTaken) {
   start();
+  data().ScramblerBlock = {2, 22, 15, 0, 23, 0, 0, 0};
   QLineEdit* edit = form().MaskEdit3;
   edit->setFocus();
   edit->selectAll();
   QTest::keyClicks(edit, "2575");
+  QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_EQ(edit->displayText(), "25:75");
-  QTest::keyClick(edit, Qt::Key_Return);
-  EXPECT_EQ(edit->displayText(), "00:00");
-  edit->selectAll();
-  QTest::keyClicks(edit, "2359");
-  QTest::keyClick(edit, Qt::Key_Return);
-  EXPECT_EQ(edit->displayText(), "23:59");
+  form().CollectScramblerSettings();
+  EXPECT_EQ(data().ScramblerBlock[1], 25);
+  EXPECT_EQ(data().ScramblerBlock[2], 75);
 
-  // Even when the edit is left without finishing (a button that takes no
-  // focus): nothing of it is sent, and the edit shows the time that is.
-  data().ScramblerBlock = {2, 0, 0, 0, 0, 0, 0, 0};
   edit->selectAll();
   QTest::keyClicks(edit, "2400");
   form().CollectScramblerSettings();
-  EXPECT_EQ(data().ScramblerBlock[1], 23);
-  EXPECT_EQ(data().ScramblerBlock[2], 59);
-  EXPECT_EQ(edit->displayText(), "23:59");
+  EXPECT_EQ(edit->displayText(), "24:00");
+  EXPECT_EQ(data().ScramblerBlock[1], 24);
+  EXPECT_EQ(data().ScramblerBlock[2], 0);
 }
 
 TEST_F(PrivacyWindow, AReadShowsTheBlockAndAnUnknownModeLeavesTheButtons) {
@@ -299,12 +297,15 @@ void PumpFor(int ms) {
 }
 
 // The read after a scan is started 200 ms later by the window's timer; an
-// exchange begun in between keeps the line.
+// exchange begun in between keeps the line, and the read goes out once that
+// exchange is over, here by its time-out (the unit never answers).
 TEST_F(PrivacyWindow, TheReadAfterAScanWaitsItsTurn) {
   Pty unit;
   ASSERT_TRUE(unit.ok());
   ScopedEnv port("QVX_SERIAL_PORT", unit.path().c_str());
   start();
+  app->state.MessageTable[msgReplyTimeout] = "keine Antwort";
+  messages.clear();
 
   form().scanFinished();
   form1().QVXUhrsetzen1Click();
@@ -312,14 +313,12 @@ TEST_F(PrivacyWindow, TheReadAfterAScanWaitsItsTurn) {
   auto sent = unit.read(1000, 200);
   EXPECT_TRUE(Contains(sent, Record("TIMEQVXxxxxxxx")));
   EXPECT_FALSE(Contains(sent, Record("QVXSCRREADxxxx")));
-  EXPECT_FALSE(form().Timer1->isActive());
-  PumpFor(2200);  // the clock exchange times out
-  messages.clear();
+  EXPECT_TRUE(form().Timer1->isActive());
 
-  form().scanFinished();
-  PumpFor(400);
-  sent = unit.read(15, 500);
+  sent = unit.readWhilePumping(15, 5000);
   EXPECT_EQ(sent, Record("QVXSCRREADxxxx"));
+  EXPECT_EQ(messages, std::vector<std::string>{"keine Antwort"});  // the clock exchange was over first
+  EXPECT_FALSE(form().Timer1->isActive());
 }
 
 // The window stays on top of the others: the scan's progress window and a
