@@ -58,6 +58,9 @@ class ToolRig {
     jix_.state.ui.showMessage = [this](const std::string& text) { messages.push_back(text); };
     jix_.CreateForms();
     jix_.ShowMainWindow();
+    limit_.setSingleShot(true);
+    limit_.setInterval(60000);
+    QObject::connect(&limit_, &QTimer::timeout, &loop_, &QEventLoop::quit);
     // The link binds its handler when first used.
     jix_.forms.Form1->link();
     auto handler = jix_.Serial1.onRxChar;
@@ -82,10 +85,12 @@ class ToolRig {
     handlerUs_.clear();
     running_ = true;
     elapsedMs_ = -1;
-    QTimer::singleShot(60000, &loop_, [this] { loop_.quit(); });
     clock_.start();
     item->trigger();
+    triggerMs_ = clock_.nsecsElapsed() / 1e6;
+    limit_.start();
     if (running_) loop_.exec();
+    limit_.stop();
     running_ = false;
     return elapsedMs_;
   }
@@ -95,21 +100,25 @@ class ToolRig {
   // Time spent inside the receive handler per event.
   double medianHandlerUs() const { return Median(handlerUs_); }
   size_t events() const { return handlerUs_.size(); }
+  // How long the menu item's handler took; it sends the first record.
+  double triggerMs() const { return triggerMs_; }
 
   std::vector<std::string> messages;
 
  private:
   JixApplication jix_;
   QEventLoop loop_;
+  QTimer limit_;
   QElapsedTimer clock_;
   bool running_ = false;
   double elapsedMs_ = -1;
+  double triggerMs_ = 0;
   std::vector<double> handlerUs_;
 };
 
 struct Pairs {
   std::vector<double> toolMs, baselineMs;
-  std::vector<double> events, handlerUs;
+  std::vector<double> events, handlerUs, triggerMs;
 };
 
 void Report(const char* name, const Pairs& p, double wireMs) {
@@ -120,8 +129,8 @@ void Report(const char* name, const Pairs& p, double wireMs) {
               "tool/baseline %.4f (pairs:",
               name, wireMs, tool, tool / wireMs, baseline, baseline / wireMs, Median(ratios));
   for (double r : ratios) std::printf(" %.4f", r);
-  std::printf(") | tool: %.0f receive events, %.1f us in the handler per event (medians)\n",
-              Median(p.events), Median(p.handlerUs));
+  std::printf(") | tool: menu item %.2f ms, %.0f receive events, %.1f us in the handler per event (medians)\n",
+              Median(p.triggerMs), Median(p.events), Median(p.handlerUs));
 }
 
 }  // namespace
@@ -157,6 +166,7 @@ int main(int argc, char** argv) {
     into.toolMs.push_back(tool.run(item));
     into.events.push_back(static_cast<double>(tool.events()));
     into.handlerUs.push_back(tool.medianHandlerUs());
+    into.triggerMs.push_back(tool.triggerMs());
   };
   for (int pair = 0; pair < pairs; ++pair) {
     const bool toolFirst = pair % 2 == 0;
@@ -167,11 +177,12 @@ int main(int argc, char** argv) {
     readBack.baselineMs.push_back(BaselineReadBack(unit.path()));
     if (!toolFirst) toolSide(readBack, tool.readBack());
   }
-  for (const Pairs* p : {&program, &readBack}) {
-    const auto bad = [](double ms) { return ms < 0; };
-    if (std::any_of(p->toolMs.begin(), p->toolMs.end(), bad) ||
-        std::any_of(p->baselineMs.begin(), p->baselineMs.end(), bad)) {
-      std::fprintf(stderr, "an exchange did not end\n");
+  for (const auto& [name, p] : {std::pair{"programming", &program}, std::pair{"read-back", &readBack}}) {
+    for (size_t i = 0; i < p->toolMs.size(); ++i) {
+      if (p->toolMs[i] >= 0 && p->baselineMs[i] >= 0) continue;
+      std::fprintf(stderr, "%s of pair %zu did not end (%s)\n", name, i + 1,
+                   p->toolMs[i] < 0 ? "tool" : "baseline");
+      for (const std::string& m : tool.messages) std::fprintf(stderr, "message shown: \"%s\"\n", m.c_str());
       return 1;
     }
   }
