@@ -100,6 +100,7 @@ MainLink::MainLink(TForm1& form, SetupState& state, Forms& forms)
     forms.Form10->FillVideoBlock(transmit);
   };
   BindPrivacyHooks(hooks, forms);
+  hooks.programBuffersBuilt = [this] { form_.refreshFromModel(); };
   hooks.readBackFinished = [this] { form_.refreshFromModel(); };
   link_ = std::make_unique<DeviceLink>(
       state, DeviceSeams{form.Serial1, *timer1_, *timer2_, pump_, *progress_, *info_, *cursor_, *portDialog_, clock_},
