@@ -1,143 +1,195 @@
-// Programming and read-back over a pseudo-terminal against the simulated unit
-// pacing at 57,600 baud (10 bits a byte). Prints the wire time of the bytes
-// moved, the mandated waits, the total, and the tool's own time per exchange:
-// from the event that brought a complete reply to the next bytes sent.
+// Programming and read-back from the main window, through a pseudo-terminal,
+// against the simulated unit pacing its replies at the given baud rate (10
+// bits a byte), measured against a minimal POSIX client that plays the tool's
+// side on the same unit (baseline_client.h). Tool and baseline run in
+// interleaved pairs, their order swapped every pair, so that load from other
+// processes falls on both alike.
+//
+// Wire time is what the exchange cannot be faster than on this rig: the
+// unit's paced replies plus the protocol's own waits (the drain before the
+// first record, the second after programming's last acknowledgement). The
+// simulated unit takes the tool's bytes at once, so they add nothing here.
+//
+// Usage: device_exchange_bench [baud [pairs]]   (default 57600, 5 pairs)
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
-#include "core/device_fakes.h"
+#include "baseline_client.h"
+#include "device/device_link.h"
 #include "device/protocol_states.h"
 #include "e2e/unit_process.h"
-#include "platform/qt_device_seams.h"
-#include "platform/serial.h"
+#include "forms/application.h"
+#include "forms/main.h"
+#include "model/setup_state.h"
 
 namespace {
 
-constexpr double kBaud = 57600.0;
-
-// Between the tool and TSerial: counts bytes and times the handler.
-class TimingPort : public SerialPort {
- public:
-  explicit TimingPort(TSerial& serial) : serial_(serial) {
-    clock_.start();
-    serial_.onRxChar = [this] {
-      rxStartNs_ = clock_.nsecsElapsed();
-      inRx_ = true;
-      if (onRxChar) onRxChar();
-      inRx_ = false;
-    };
-  }
-  bool setActive(bool on) override { return serial_.setActive(on); }
-  bool isActive() const override { return serial_.isActive(); }
-  void send(const uint8_t* data, size_t count) override {
-    // Only the first send of a handler call answers the reply.
-    if (inRx_ && rxStartNs_ >= 0) {
-      turnaroundsUs.push_back((clock_.nsecsElapsed() - rxStartNs_) / 1000.0);
-      rxStartNs_ = -1;
-    }
-    bytesSent += count;
-    serial_.send(data, count);
-  }
-  size_t bytesWaiting() override { return serial_.bytesWaiting(); }
-  size_t read(uint8_t* buffer, size_t count) override {
-    const size_t n = serial_.read(buffer, count);
-    bytesRead += n;
-    return n;
-  }
-  void discardInput() override { serial_.discardInput(); }
-
-  size_t bytesSent = 0, bytesRead = 0;
-  std::vector<double> turnaroundsUs;
-
- private:
-  TSerial& serial_;
-  QElapsedTimer clock_;
-  qint64 rxStartNs_ = -1;
-  bool inRx_ = false;
-};
-
-struct NoDialog : PortDialog {
-  void execute() override {}
-};
+// The unit's bytes of each exchange, and the protocol's waits in it.
+constexpr int kProgramRepliesBytes = 271 * 2;
+constexpr int kReadBackRepliesBytes = 269 * 64;
+constexpr double kProgramWaitsMs = DeviceLink::kDrainMs + DeviceLink::kEndWaitMs;
+constexpr double kReadBackWaitsMs = DeviceLink::kDrainMs;
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// A pseudo-terminal has no baud rate: only the unit's replies are paced, so
-// the tool's own bytes are given as what they would take on a real line.
-struct Result {
-  double totalMs, wireInMs, wireOutMs, waitsMs, medianUs, maxUs;
-  size_t exchanges;
+// The whole tool as its user has it: every form, the main window shown, the
+// menu items triggered. The exchange has ended when the receive handler has
+// closed the port (after programming's one-second wait, after the read-back's
+// decoding and the main window's refresh).
+class ToolRig {
+ public:
+  explicit ToolRig(const std::string& portPath) {
+    qputenv("QVX_SERIAL_PORT", portPath.c_str());
+    jix_.state.ui.showMessage = [this](const std::string& text) { messages.push_back(text); };
+    jix_.CreateForms();
+    jix_.ShowMainWindow();
+    limit_.setSingleShot(true);
+    limit_.setInterval(60000);
+    QObject::connect(&limit_, &QTimer::timeout, &loop_, &QEventLoop::quit);
+    // The link binds its handler when first used.
+    jix_.forms.Form1->link();
+    auto handler = jix_.Serial1.onRxChar;
+    jix_.Serial1.onRxChar = [this, handler] {
+      QElapsedTimer inHandler;
+      inHandler.start();
+      handler();
+      handlerUs_.push_back(inHandler.nsecsElapsed() / 1000.0);
+      if (running_ && !jix_.Serial1.isActive() && !jix_.forms.Form1->link().ExchangeInProgress()) {
+        running_ = false;
+        elapsedMs_ = clock_.nsecsElapsed() / 1e6;
+        loop_.quit();
+      }
+    };
+  }
+
+  SetupState& state() { return jix_.state; }
+
+  // The time from the menu item to the exchange's end, in milliseconds; a
+  // negative value when it did not end within a minute.
+  double run(QAction* item) {
+    handlerUs_.clear();
+    running_ = true;
+    elapsedMs_ = -1;
+    clock_.start();
+    item->trigger();
+    triggerMs_ = clock_.nsecsElapsed() / 1e6;
+    limit_.start();
+    if (running_) loop_.exec();
+    limit_.stop();
+    running_ = false;
+    return elapsedMs_;
+  }
+  QAction* program() { return jix_.forms.Form1->tt1; }
+  QAction* readBack() { return jix_.forms.Form1->Einlesen1; }
+
+  // Time spent inside the receive handler per event.
+  double medianHandlerUs() const { return Median(handlerUs_); }
+  size_t events() const { return handlerUs_.size(); }
+  // How long the menu item's handler took; it sends the first record.
+  double triggerMs() const { return triggerMs_; }
+
+  std::vector<std::string> messages;
+
+ private:
+  JixApplication jix_;
+  QEventLoop loop_;
+  QTimer limit_;
+  QElapsedTimer clock_;
+  bool running_ = false;
+  double elapsedMs_ = -1;
+  double triggerMs_ = 0;
+  std::vector<double> handlerUs_;
 };
 
-Result Run(SetupState& state, TimingPort& port, DeviceLink& link, void (DeviceLink::*request)(),
-           double waitsMs) {
-  port.bytesSent = port.bytesRead = 0;
-  port.turnaroundsUs.clear();
-  QElapsedTimer clock;
-  clock.start();
-  (link.*request)();
-  PumpUntil([&] { return state.ProtocolState == psIdle && !link.ExchangeInProgress(); }, 60000);
-  const double totalMs = clock.nsecsElapsed() / 1e6;
-  const double wireInMs = port.bytesRead * 10.0 / kBaud * 1000.0;
-  const double wireOutMs = port.bytesSent * 10.0 / kBaud * 1000.0;
-  return {totalMs, wireInMs, wireOutMs, waitsMs, Median(port.turnaroundsUs),
-          port.turnaroundsUs.empty() ? 0 : *std::max_element(port.turnaroundsUs.begin(), port.turnaroundsUs.end()),
-          port.turnaroundsUs.size()};
-}
+struct Pairs {
+  std::vector<double> toolMs, baselineMs;
+  std::vector<double> events, handlerUs, triggerMs;
+};
 
-void Print(const char* name, const Result& r) {
-  std::printf("%-9s total %7.1f ms | wire: unit->tool %7.1f ms (paced), tool->unit %7.1f ms (on a real line) "
-              "| mandated waits %6.1f ms | rest %6.1f ms | tool per exchange: median %5.1f us, max %6.1f us, "
-              "%zu exchanges\n",
-              name, r.totalMs, r.wireInMs, r.wireOutMs, r.waitsMs, r.totalMs - r.wireInMs - r.waitsMs, r.medianUs,
-              r.maxUs, r.exchanges);
+void Report(const char* name, const Pairs& p, double wireMs) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < p.toolMs.size(); ++i) ratios.push_back(p.toolMs[i] / p.baselineMs[i]);
+  const double tool = Median(p.toolMs), baseline = Median(p.baselineMs);
+  std::printf("%-9s wire %7.1f ms | tool %7.1f ms = %.4f x wire | baseline %7.1f ms = %.4f x wire | "
+              "tool/baseline %.4f (pairs:",
+              name, wireMs, tool, tool / wireMs, baseline, baseline / wireMs, Median(ratios));
+  for (double r : ratios) std::printf(" %.4f", r);
+  std::printf(") | tool: menu item %.2f ms, %.0f receive events, %.1f us in the handler per event (medians)\n",
+              Median(p.triggerMs), Median(p.events), Median(p.handlerUs));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const int baud = argc > 1 ? std::atoi(argv[1]) : 57600;
+  const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
   QApplication app(argc, argv);
-  UnitProcess unit(QVX_UNITSIM_PATH, {"--baud", "57600"});
+  // Without a language file or a configuration the forms start on their defaults.
+  QTemporaryDir work;
+  QDir::setCurrent(work.path());
+  UnitProcess unit(QVX_UNITSIM_PATH, {"--baud", QString::number(baud)});
   if (unit.path().empty()) {
     std::fprintf(stderr, "qvx-unitsim did not start\n");
     return 1;
   }
-  SetupState state;
+  ToolRig tool(unit.path());
+  SetupState& state = tool.state();
   for (int i = 0; i < kDeviceImageSize; ++i) state.DeviceImage[i] = static_cast<uint8_t>(i * 7);
   state.CursorState.imageLoaded = 1;
-  std::vector<std::string> messages;
-  state.ui.showMessage = [&](const std::string& text) { messages.push_back(text); };
+  tool.messages.clear();
 
-  TSerial serial;
-  serial.settings.portName = unit.path();
-  TimingPort port(serial);
-  std::unique_ptr<DeviceLink> link;
-  QtReplyTimer timer1(DeviceLink::kReplyTimeoutMs, [&] { link->Timer1Timer(); });
-  QtReplyTimer timer2(DeviceLink::kInfoDelayMs, [&] { link->Timer2Timer(); });
-  QtEventPump pump;
-  devtest::FakeProgress progress;
-  devtest::FakeInfo info;
-  devtest::FakeCursor cursor;
-  NoDialog portDialog;
-  SystemLocalClock clock;
-  link = std::make_unique<DeviceLink>(
-      state, DeviceSeams{port, timer1, timer2, pump, progress, info, cursor, portDialog, clock}, MemoryCodec{});
-  port.onRxChar = [&] { link->Serial1RxChar(); };
-
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  for (int round = 0; round < rounds; ++round) {
-    Print("program", Run(state, port, *link, &DeviceLink::tt1Click, DeviceLink::kDrainMs + DeviceLink::kEndWaitMs));
-    Print("read-back", Run(state, port, *link, &DeviceLink::Einlesen1Click, DeviceLink::kDrainMs));
+  // One programming first builds the buffers the baseline then sends too.
+  if (tool.run(tool.program()) < 0) {
+    std::fprintf(stderr, "programming did not end\n");
+    return 1;
   }
-  for (const std::string& m : messages) std::printf("message shown: \"%s\"\n", m.c_str());
-  return messages.empty() ? 0 : 1;
+  const BaselineProgramData data{state.DeviceImage, state.SettingsBlock, state.TextMask};
+
+  Pairs program, readBack;
+  auto toolSide = [&](Pairs& into, QAction* item) {
+    into.toolMs.push_back(tool.run(item));
+    into.events.push_back(static_cast<double>(tool.events()));
+    into.handlerUs.push_back(tool.medianHandlerUs());
+    into.triggerMs.push_back(tool.triggerMs());
+  };
+  for (int pair = 0; pair < pairs; ++pair) {
+    const bool toolFirst = pair % 2 == 0;
+    if (toolFirst) toolSide(program, tool.program());
+    program.baselineMs.push_back(BaselineProgram(unit.path(), data));
+    if (!toolFirst) toolSide(program, tool.program());
+    if (toolFirst) toolSide(readBack, tool.readBack());
+    readBack.baselineMs.push_back(BaselineReadBack(unit.path()));
+    if (!toolFirst) toolSide(readBack, tool.readBack());
+  }
+  for (const auto& [name, p] : {std::pair{"programming", &program}, std::pair{"read-back", &readBack}}) {
+    for (size_t i = 0; i < p->toolMs.size(); ++i) {
+      if (p->toolMs[i] >= 0 && p->baselineMs[i] >= 0) continue;
+      std::fprintf(stderr, "%s of pair %zu did not end (%s)\n", name, i + 1,
+                   p->toolMs[i] < 0 ? "tool" : "baseline");
+      for (const std::string& m : tool.messages) std::fprintf(stderr, "message shown: \"%s\"\n", m.c_str());
+      return 1;
+    }
+  }
+
+  std::printf("%d baud, %d interleaved pairs, platform %s\n", baud, pairs, qgetenv("QT_QPA_PLATFORM").constData());
+  Report("program", program, kProgramRepliesBytes * 10.0 * 1000.0 / baud + kProgramWaitsMs);
+  Report("read-back", readBack, kReadBackRepliesBytes * 10.0 * 1000.0 / baud + kReadBackWaitsMs);
+  for (const std::string& m : tool.messages) std::printf("message shown: \"%s\"\n", m.c_str());
+  return tool.messages.empty() ? 0 : 1;
 }

@@ -98,6 +98,9 @@ class DeviceLink {
     bool drains = true;        // waits kDrainMs; the others only drop what waits
     int progressMax = 0;       // 0: no progress window
     std::optional<MessageId> progressCaption{};  // none: the window keeps its caption
+    // Programming shows its window before the drain, the others after it; the
+    // window's first paint then falls in the drain's wait.
+    bool progressBeforeDrain = false;
     // Run before the port is opened and once it is; false calls the request off.
     std::function<bool()> beforeOpen{};
     std::function<bool()> onceOpen{};
@@ -107,6 +110,7 @@ class DeviceLink {
   // fails), sets the exchange's state, drops stale bytes, shows the progress
   // window, and sends the record last.
   void StartRequest(const RequestStart& start);
+  void ShowProgress(const RequestStart& start);
   bool BuildProgramBuffers();
   void DropReceivedBytes();
   // Opens the port; shows `portFailed` and returns false when it cannot.

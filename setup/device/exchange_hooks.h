@@ -42,6 +42,10 @@ struct ExchangeHooks {
 
   // TForm9::SpeedButton3 ("Extended") follows the unit's support flag.
   std::function<void(bool)> setPosExtendedEnabled;
+  // Programming has stored the edited fields and given empty cells a blank:
+  // show them now, while the link drains, not after its first record, when a
+  // repaint would hold up the unit's first reply.
+  std::function<void()> programBuffersBuilt;
   // A read-back has ended and replaced the configuration: show it.
   std::function<void()> readBackFinished;
 };

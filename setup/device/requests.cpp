@@ -14,17 +14,21 @@ void DeviceLink::StartRequest(const RequestStart& start) {
   state_.ReplyThreshold = start.replyThreshold;
   if (start.countsBlocks) state_.blockCounter = 0;
   if (start.awaitsReply) io_.Timer1.start();
+  if (start.progressBeforeDrain) ShowProgress(start);
   if (start.drains)
     DrainReceiveBuffer();
   else
     DropReceivedBytes();
-  if (start.progressMax > 0) {
-    if (start.progressCaption)
-      io_.Form6.showModeless(start.progressMax, 0, state_.MessageTable[*start.progressCaption]);
-    else
-      io_.Form6.showModeless(start.progressMax, 0);
-  }
+  if (!start.progressBeforeDrain) ShowProgress(start);
   SendRecord(start.record);
+}
+
+void DeviceLink::ShowProgress(const RequestStart& start) {
+  if (start.progressMax == 0) return;
+  if (start.progressCaption)
+    io_.Form6.showModeless(start.progressMax, 0, state_.MessageTable[*start.progressCaption]);
+  else
+    io_.Form6.showModeless(start.progressMax, 0);
 }
 
 // Programming: the buffers are brought up to date from the model, then the
@@ -36,6 +40,7 @@ void DeviceLink::tt1Click() {
                 .portFailed = msgProgramPortFailed,
                 .progressMax = kProgramBlocks,
                 .progressCaption = msgProgramCaption,
+                .progressBeforeDrain = true,
                 .beforeOpen =
                     [this] {
                       StoreEditedFields(state_);
@@ -50,6 +55,7 @@ bool DeviceLink::BuildProgramBuffers() {
   for (Cell& cell : state_.cellPanels)
     if (cell.caption.empty()) cell.caption.assign(1, ' ');
   if (codec_.writeProgramBuffers) codec_.writeProgramBuffers(state_, io_.clock.now());
+  if (hooks_.programBuffersBuilt) hooks_.programBuffersBuilt();
   if (state_.CursorState.imageLoaded == 0) {
     state_.ui.showMessage(state_.MessageTable[msgNoImage]);
     return false;

@@ -16,10 +16,11 @@ void TForm1::RS2321Click() { link().RS2321Click(); }
 
 void TForm1::Einlesen1Click() { link().Einlesen1Click(); }
 
-// Programming gives empty cells a blank, which the grid shows.
+// Programming gives empty cells a blank, which the grid shows. Once the
+// exchange runs, the link has had the window refreshed before its drain.
 void TForm1::tt1Click() {
   link().tt1Click();
-  refreshFromModel();
+  if (!link().ExchangeInProgress()) refreshFromModel();
 }
 
 void TForm1::QVXUhrsetzen1Click() { link().QVXUhrsetzen1Click(); }

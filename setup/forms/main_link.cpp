@@ -30,8 +30,7 @@ class MainLink::Progress : public ProgressWindow {
   // Shown over the modal window it was started from (the privacy window
   // stays on top of the others and would hide it).
   void showModeless(int max, int position) override {
-    form_.ProgressBar1->setMaximum(max);
-    form_.ProgressBar1->setValue(position);
+    form_.startAt(max, position);
     if (!form_.isVisible()) {
       QWidget* modal = QApplication::activeModalWidget();
       form_.winId();
@@ -39,7 +38,7 @@ class MainLink::Progress : public ProgressWindow {
     }
     form_.show();
   }
-  void setPosition(int position) override { form_.ProgressBar1->setValue(position); }
+  void setPosition(int position) override { form_.setPosition(position); }
   void setCaption(const std::string& caption) override { form_.setWindowTitle(FromAnsi(caption)); }
   bool isVisible() const override { return form_.isVisible(); }
   void close() override { form_.close(); }
@@ -101,6 +100,7 @@ MainLink::MainLink(TForm1& form, SetupState& state, Forms& forms)
     forms.Form10->FillVideoBlock(transmit);
   };
   BindPrivacyHooks(hooks, forms);
+  hooks.programBuffersBuilt = [this] { form_.refreshFromModel(); };
   hooks.readBackFinished = [this] { form_.refreshFromModel(); };
   link_ = std::make_unique<DeviceLink>(
       state, DeviceSeams{form.Serial1, *timer1_, *timer2_, pump_, *progress_, *info_, *cursor_, *portDialog_, clock_},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTimer>
+
 #include "forms/dialog_form.h"
 
 class QProgressBar;
@@ -14,8 +16,21 @@ class TForm6 : public DialogForm {
 
   QProgressBar* ProgressBar1;
 
+  // Starts the bar at `position` of `max` at once.
+  void startAt(int max, int position);
+  // The position a transfer has reached. QProgressBar repaints on every
+  // change before returning, and the transfers set it between a reply and
+  // their answer to it; the bar takes the latest position from the event loop
+  // instead, at most every kPositionIntervalMs, which still moves smoothly.
+  void setPosition(int position);
+  static constexpr int kPositionIntervalMs = 40;
+
   void reject() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QTimer positionTimer_;
+  int position_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/serial.h"
 
+#include <poll.h>
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -27,6 +29,11 @@ bool MeansPortGone(QSerialPort::SerialPortError error) {
     default:
       return false;
   }
+}
+
+bool LineTakesBytes(int descriptor) {
+  pollfd line{descriptor, POLLOUT, 0};
+  return ::poll(&line, 1, 0) == 1 && (line.revents & POLLOUT);
 }
 
 QSerialPort::Parity ToQt(SerialSettings::Parity p) {
@@ -111,11 +118,17 @@ bool TSerial::setActive(bool on) {
 
 bool TSerial::isActive() const { return port_.isOpen(); }
 
-// The bytes wait in the port's queue and go out from the event loop, so a
-// line that stalls or vanishes never holds up the window.
+// QSerialPort only queues what it is given and writes it from the event loop,
+// after whatever else is pending there (the windows' repaints): the unit would
+// wait for that on every block. flush() hands the driver what it takes at
+// once without blocking; what it does not take, on a slow or stalled line,
+// still goes out from the event loop, so the window is never held up. A full
+// driver queue is left to the event loop: QSerialPort takes a write refused
+// with EAGAIN for a failed port.
 void TSerial::send(const uint8_t* data, size_t count) {
   if (!port_.isOpen() || count == 0) return;
   port_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(count));
+  if (LineTakesBytes(port_.handle())) port_.flush();
 }
 
 // QSerialPort::close() drops what is still queued. Waiting for the write also

@@ -89,5 +89,46 @@ TEST(RequestStart, EachRequestSetsItsOwnRowBeforeItsRecordGoesOut) {
   }
 }
 
+// Programming's steps show its window and its blanked cells before the drain,
+// whose wait then takes their first paint; the transfers that follow the
+// request start show the window after it.
+TEST(RequestStart, ProgrammingShowsItsWindowBeforeTheDrainTheOtherTransfersAfterIt) {
+  struct Case {
+    const char* name;
+    std::function<void(LinkRig&)> start;
+    bool shownDuringDrain;
+  };
+  const Case cases[] = {
+      {"program", [](LinkRig& r) { r.link->tt1Click(); }, true},
+      {"read-back", [](LinkRig& r) { r.link->Einlesen1Click(); }, false},
+      {"character set", [](LinkRig& r) { r.link->SendCharset(r.state.CharsetBuffer); }, false},
+      {"firmware", [](LinkRig& r) { r.link->SendFirmware(r.state.FirmwareBuffer); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRig rig;
+    rig.state.CursorState.imageLoaded = 1;
+    int refreshes = 0;
+    rig.hooks.programBuffersBuilt = [&] {
+      ++refreshes;
+      EXPECT_EQ(rig.state.cellPanels[0].caption, " ");
+    };
+    rig.Rebuild();
+    std::optional<bool> shownInDrain;
+    std::optional<int> refreshedInDrain;
+    rig.pump.duringEvents = [&] {
+      if (!shownInDrain) shownInDrain = rig.progress.visible;
+      if (!refreshedInDrain) refreshedInDrain = refreshes;
+    };
+    c.start(rig);
+    ASSERT_TRUE(shownInDrain.has_value());
+    EXPECT_EQ(*shownInDrain, c.shownDuringDrain);
+    EXPECT_EQ(*refreshedInDrain, c.shownDuringDrain ? 1 : 0);
+    EXPECT_TRUE(rig.progress.visible);
+    ASSERT_EQ(rig.port.sent.size(), 1u);
+    EXPECT_EQ(rig.port.sent[0].size(), 15u);
+  }
+}
+
 }  // namespace
 }  // namespace devtest

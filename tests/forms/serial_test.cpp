@@ -90,6 +90,26 @@ TEST_F(SerialOnPty, EverySentByteGoesOutBeforeThePortCloses) {
   EXPECT_EQ(pty.read(block.size()), block);
 }
 
+// The unit answers each block before the next goes out: waiting for the event
+// loop (and the repaints queued there) to write it would slow every block.
+TEST_F(SerialOnPty, SentBytesReachTheLineWithoutWaitingForTheEventLoop) {
+  ASSERT_TRUE(serial.setActive(true));
+  std::vector<uint8_t> block(64);
+  for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint8_t>(i * 3);
+  serial.send(block.data(), block.size());
+  EXPECT_EQ(pty.read(block.size(), 1000), block);
+}
+
+// More than the terminal takes at once: the send returns, and the rest
+// follows from the event loop, in order.
+TEST_F(SerialOnPty, WhatTheLineCannotTakeYetFollowsFromTheEventLoop) {
+  ASSERT_TRUE(serial.setActive(true));
+  std::vector<uint8_t> bytes(256 * 1024);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
+  serial.send(bytes.data(), bytes.size());
+  EXPECT_EQ(pty.readWhilePumping(bytes.size()), bytes);
+}
+
 TEST_F(SerialOnPty, ReadTakesAtMostTheAskedCountAndLeavesTheRest) {
   ASSERT_TRUE(serial.setActive(true));
   pty.write({0x1B, 0x06, 0x41});

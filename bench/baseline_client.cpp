@@ -1,0 +1,153 @@
+#include "baseline_client.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The wire restated here, as the simulated unit restates it: a wrong constant
+// on the tool's side then shows as a difference instead of passing on both.
+constexpr size_t kBlock = 64;
+constexpr uint8_t kAck[] = {0x1B, 0x06};
+constexpr int kReplyTimeoutMs = 2000;
+constexpr int kDrainMs = 10;
+constexpr int kEndWaitMs = 1000;
+constexpr int kReadBlocks = 269;
+
+using Clock = std::chrono::steady_clock;
+
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// The tool's waits count whole milliseconds of its tick counter and end once
+// more than `ms` have passed; this one does the same, sleeping instead.
+void WaitMs(int ms) {
+  const int64_t start = NowMs();
+  while (NowMs() - start <= ms) usleep(200);
+}
+
+class Port {
+ public:
+  explicit Port(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {
+    if (fd_ < 0) return;
+    termios raw{};
+    tcgetattr(fd_, &raw);
+    cfmakeraw(&raw);
+    cfsetspeed(&raw, B57600);
+    tcsetattr(fd_, TCSANOW, &raw);
+  }
+  ~Port() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool ok() const { return fd_ >= 0; }
+
+  void drain() {
+    tcflush(fd_, TCIFLUSH);
+    WaitMs(kDrainMs);
+    tcflush(fd_, TCIFLUSH);
+  }
+
+  void send(std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n > 0) {
+        bytes = bytes.subspan(static_cast<size_t>(n));
+      } else if (n < 0 && errno == EAGAIN) {
+        pollfd out{fd_, POLLOUT, 0};
+        ::poll(&out, 1, kReplyTimeoutMs);
+      } else if (n < 0 && errno != EINTR) {
+        return;
+      }
+    }
+  }
+  void sendRecord(std::string_view word) {
+    std::vector<uint8_t> record{0x1B};
+    record.insert(record.end(), word.begin(), word.end());
+    send(record);
+  }
+
+  // Everything waiting once more than `threshold` bytes have come, as the
+  // tool takes a reply; empty when the unit stays silent.
+  std::vector<uint8_t> awaitMoreThan(size_t threshold) {
+    std::vector<uint8_t> got;
+    uint8_t buffer[1024];
+    while (got.size() <= threshold) {
+      pollfd in{fd_, POLLIN, 0};
+      if (::poll(&in, 1, kReplyTimeoutMs) <= 0) return {};
+      for (;;) {
+        const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+        if (n <= 0) break;
+        got.insert(got.end(), buffer, buffer + n);
+      }
+    }
+    return got;
+  }
+
+ private:
+  int fd_;
+};
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool IsAck(const std::vector<uint8_t>& reply) {
+  return reply.size() >= 2 && reply[0] == kAck[0] && reply[1] == kAck[1];
+}
+
+}  // namespace
+
+double BaselineProgram(const std::string& portPath, const BaselineProgramData& data) {
+  const Clock::time_point start = Clock::now();
+  {
+    Port port(portPath);
+    if (!port.ok()) return -1;
+    port.drain();
+    port.sendRecord("QVX2000PROMxxx");
+    struct Part {
+      std::string_view announce;
+      std::span<const uint8_t> bytes;
+    };
+    for (const Part& part : {Part{"", data.image}, Part{"QVX2000EEPRxxx", data.settings},
+                             Part{"QVXMASKxxxxxxx", data.text}}) {
+      if (!part.announce.empty()) {
+        if (!IsAck(port.awaitMoreThan(1))) return -1;
+        port.sendRecord(part.announce);
+      }
+      for (size_t at = 0; at < part.bytes.size(); at += kBlock) {
+        if (!IsAck(port.awaitMoreThan(1))) return -1;
+        port.send(part.bytes.subspan(at, kBlock));
+      }
+    }
+    if (!IsAck(port.awaitMoreThan(1))) return -1;
+    WaitMs(kEndWaitMs);
+  }
+  return MsSince(start);
+}
+
+double BaselineReadBack(const std::string& portPath) {
+  const Clock::time_point start = Clock::now();
+  {
+    Port port(portPath);
+    if (!port.ok()) return -1;
+    port.drain();
+    port.sendRecord("PROMREADqvxxxx");
+    for (int k = 1; k <= kReadBlocks; ++k) {
+      if (port.awaitMoreThan(kBlock - 1).empty()) return -1;
+      if (k == kReadBlocks) break;
+      port.send(kAck);
+      if (k == 256) port.sendRecord("EEPROMREADxxxx");
+      if (k == 258) port.sendRecord("FLASHREADqvxxx");
+    }
+  }
+  return MsSince(start);
+}

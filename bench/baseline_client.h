@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The least a client can do on this link: the tool's side of programming and
+// read-back over plain POSIX calls, with no event loop, no windows and no
+// buffering of its own. It sends the same records and blocks in the same
+// order, keeps the same protocol waits (the drain before the first record,
+// the second after programming's last acknowledgement), and writes the next
+// item the moment the awaited reply has been read. Returns the time from
+// opening the port to closing it in milliseconds, or a negative value when
+// the unit did not answer.
+struct BaselineProgramData {
+  std::span<const uint8_t> image;     // 256 blocks
+  std::span<const uint8_t> settings;  // 2 blocks
+  std::span<const uint8_t> text;      // 10 blocks
+};
+
+double BaselineProgram(const std::string& portPath, const BaselineProgramData& data);
+double BaselineReadBack(const std::string& portPath);
