@@ -250,12 +250,14 @@ TEST_P(ShippedLanguage, EveryNamedControlShowsItsEntry) {
             << target.name << " needed a smaller font";
         EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
             << target.name << " runs past its parent";
-        if (qobject_cast<QPushButton*>(control))
+        if (qobject_cast<QPushButton*>(control)) {
           EXPECT_EQ(control->geometry(), builtInPlaces.at(key(form, *control))) << target.name << " moved";
+        }
       }
       // A caption that the value beside it follows keeps the blank between.
-      if (target.kind == TargetKind::LabelCaption && builtIn.at(key(form, *found)).ends_with(' '))
+      if (target.kind == TargetKind::LabelCaption && builtIn.at(key(form, *found)).ends_with(' ')) {
         EXPECT_TRUE(text.ends_with(' ')) << SectionName(section) << " " << index << " \"" << text << "\"";
+      }
       ++checked;
     }
   }
