@@ -57,6 +57,16 @@ configure_plain() {
   configure "$QVX_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 }
 
+# What scripts/run.sh builds: the tool, the simulated unit, the launcher and
+# the installers' message window, which is all that the README's install
+# command then lays out as the media.
+QVX_RUN_TARGETS=(jix qvx-unitsim quarn qvx-message)
+
+# Builds them in the plain build folder with the given number of jobs.
+build_run_targets() {
+  cmake --build "$QVX_ROOT/build" --target "${QVX_RUN_TARGETS[@]}" -j "$1"
+}
+
 # Sanitizer and fuzz builds: -O1 keeps them fast enough to be worth running
 # (at -O0 a file reader's fuzzer tries a few dozen inputs a second), and
 # leaving NDEBUG unset keeps the assertions.

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the tool and the simulated unit, and starts
-# the tool against it.
+# Installs what is missing, builds the tool, the simulated unit and the
+# installation launcher, and starts the tool against the simulated unit.
+# QVX_JOBS=N sets the parallel build jobs (default: all cores).
 set -euo pipefail
 QVX_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$QVX_ROOT/scripts/packages.sh"
 
 install_missing_packages
 configure_plain
-cmake --build "$QVX_ROOT/build" --target jix qvx-unitsim -j "$(nproc)"
+build_run_targets "${QVX_JOBS:-$(nproc)}"
 
 # The tool reads language.txt and default.qvx from its working directory.
 WORK="$QVX_ROOT/build/work"

@@ -23,8 +23,14 @@ TEST_TIMEOUT=600
 
 install_missing_packages
 
-echo "== Plain build and tests"
+# The README's order: run.sh's build, then the media command. On a fresh
+# clone nothing else is built yet, so the check sees just what run.sh leaves.
+echo "== The README's media command after run.sh's build"
 configure_plain
+build_run_targets "$JOBS"
+"$QVX_ROOT/scripts/check-media.sh"
+
+echo "== Plain build and tests"
 cmake --build "$QVX_ROOT/build" -j "$JOBS"
 PLAIN_LOG="$QVX_ROOT/build/plain-tests.log"
 set +e
