@@ -17,14 +17,13 @@
 #include "forms/forms.h"
 #include "forms/privacy.h"
 #include "model/setup_state.h"
-#include "pty.h"
-#include "scoped_env.h"
+#include "unit_on_pty.h"
 
 // The privacy window's exchanges through TSerial over a pseudo-terminal,
 // with the simulated unit at the far end: what the unit hears is the test.
 namespace {
 
-class PrivacyWithUnit : public AppFixture {
+class PrivacyWithUnit : public AppFixture, protected UnitOnPty {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
@@ -35,24 +34,6 @@ class PrivacyWithUnit : public AppFixture {
 
   TForm14& form() { return *app->forms.Form14; }
 
-  // Carries bytes between the port's far end and the simulated unit.
-  void bridge() {
-    const auto heard = pty.read(4096, 0);
-    if (!heard.empty()) unit.receive(heard, clock.elapsed());
-    unit.advance(clock.elapsed());
-    const auto replies = unit.takeOutbox();
-    if (!replies.empty()) pty.write(replies);
-  }
-  bool serve(const std::function<bool()>& done, int timeoutMs = kPtyPatienceMs) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-      if (waited.elapsed() > timeoutMs) return false;
-      bridge();
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-  }
   bool linkIdle() { return app->state.ProtocolState == psIdle && !form1().link().ExchangeInProgress(); }
 
   // Where in the unit's record of what it heard the first matching item stands.
@@ -70,15 +51,6 @@ class PrivacyWithUnit : public AppFixture {
       return r.kind == unitsim::Received::Kind::Block && r.area == area;
     });
   }
-
-  Pty pty;
-  ScopedEnv port{"QVX_SERIAL_PORT", pty.path().c_str()};
-  unitsim::Unit unit;
-  QElapsedTimer clock = [] {
-    QElapsedTimer c;
-    c.start();
-    return c;
-  }();
 };
 
 // "24:00" is a natural end of the day: the unit gets it as typed, not the

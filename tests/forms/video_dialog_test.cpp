@@ -19,8 +19,7 @@
 #include "forms/video.h"
 #include "platform/application_object.h"
 #include "platform/spin_button.h"
-#include "pty.h"
-#include "scoped_env.h"
+#include "unit_on_pty.h"
 
 // The video signal dialog in its window: controls, opener, spin buttons, and
 // its exchange through TSerial over a pseudo-terminal with the simulated unit.
@@ -57,7 +56,7 @@ class ErrorReports {
   std::function<void(const std::string&)> previous_;
 };
 
-class VideoDialog : public AppFixture {
+class VideoDialog : public AppFixture, protected UnitOnPty {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
@@ -71,34 +70,11 @@ class VideoDialog : public AppFixture {
   TForm10& form() { return *app->forms.Form10; }
   std::array<QLineEdit*, 4> edits() { return {form().Edit1, form().Edit2, form().Edit3, form().Edit4}; }
 
-  // Carries bytes between the port's far end and the simulated unit.
-  void Bridge() {
-    const auto heard = pty.read(4096, 0);
-    if (!heard.empty()) unit.receive(heard, clock.elapsed());
-    unit.advance(clock.elapsed());
-    const auto replies = unit.takeOutbox();
-    if (!replies.empty()) pty.write(replies);
-  }
-  bool Serve(const std::function<bool()>& done, int timeoutMs = 3000) {
-    return PumpUntil([&] {
-      Bridge();
-      return done();
-    }, timeoutMs);
-  }
   bool VideoBlockArrived() {
     for (const auto& item : unit.received())
       if (item.kind == unitsim::Received::Kind::Block && item.area == unitsim::Area::Video) return true;
     return false;
   }
-
-  Pty pty;
-  ScopedEnv port{"QVX_SERIAL_PORT", pty.path().c_str()};
-  unitsim::Unit unit;
-  QElapsedTimer clock = [] {
-    QElapsedTimer c;
-    c.start();
-    return c;
-  }();
 };
 
 TEST_F(VideoDialog, ControlsCarryTheirNamesCaptionsLimitsAndStartValues) {
@@ -280,7 +256,7 @@ TEST_F(VideoDialog, SendsTheValuesCheckedAtTheClickOverThePort) {
   // What the user types before the unit answers does not go out unchecked.
   form().Edit4->setText("9999");
   form().CheckBox2->setChecked(true);
-  ASSERT_TRUE(Serve([&] { return VideoBlockArrived(); }));
+  ASSERT_TRUE(serve([&] { return VideoBlockArrived(); }));
 
   const uint8_t head[11] = {0xFF, 0x00, 0x02, 0xEE, 0x10, 0x00, 1, 0, 1, 0, 0};
   const auto& block = unit.memory().videoBlock;
@@ -306,7 +282,7 @@ TEST_F(VideoDialog, ResetSendsTheDefaultsAndKeepsTheAutomaticPll) {
   EXPECT_FALSE(form().CheckBox1->isChecked());
   EXPECT_TRUE(form().CheckBox3->isChecked());
   EXPECT_TRUE(form().CheckBox5->isChecked());
-  ASSERT_TRUE(Serve([&] { return VideoBlockArrived(); }));
+  ASSERT_TRUE(serve([&] { return VideoBlockArrived(); }));
   const uint8_t head[11] = {128, 128, 0x02, 0xEE, 0x06, 0x5E, 0, 0, 1, 1, 1};
   EXPECT_TRUE(std::equal(head, head + 11, unit.memory().videoBlock.begin()));
 }
@@ -314,7 +290,7 @@ TEST_F(VideoDialog, ResetSendsTheDefaultsAndKeepsTheAutomaticPll) {
 TEST_F(VideoDialog, AWrongReplySendsNoBlockAndTheTimeOutFollows) {
   unit.faults().wrongReplyAtStep = 1;
   form().SpeedButton2->click();
-  ASSERT_TRUE(Serve([&] { return !messages.empty(); }, 4000));
+  ASSERT_TRUE(serve([&] { return !messages.empty(); }, 4000));
   EXPECT_EQ(messages, std::vector<std::string>{"keine Antwort"});
   EXPECT_FALSE(VideoBlockArrived());
   EXPECT_FALSE(app->Serial1.isActive());
@@ -324,7 +300,7 @@ TEST_F(VideoDialog, AWrongReplySendsNoBlockAndTheTimeOutFollows) {
 TEST_F(VideoDialog, NeitherButtonTakesOverAnExchangeInProgress) {
   unit.faults().silentAtStep = 1;
   form().SpeedButton2->click();
-  ASSERT_TRUE(Serve([&] { return unit.received().size() == 1; }));
+  ASSERT_TRUE(serve([&] { return unit.received().size() == 1; }));
   ASSERT_TRUE(app->forms.Form1->link().ExchangeInProgress());
 
   form().Edit1->setText("7");
@@ -334,7 +310,7 @@ TEST_F(VideoDialog, NeitherButtonTakesOverAnExchangeInProgress) {
   EXPECT_EQ(form().Edit1->text(), "7");  // "R" changed nothing
   EXPECT_TRUE(form().CheckBox5->isChecked());
   PumpFor(100);
-  Bridge();
+  bridge();
   EXPECT_EQ(unit.received().size(), 1u);
   EXPECT_TRUE(messages.empty());
 }
