@@ -96,9 +96,26 @@ class Port {
   int fd_;
 };
 
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+// Marks the phases' boundaries as they pass and hands them over at the end.
+class PhaseClock {
+ public:
+  explicit PhaseClock(Clock::time_point start) : start_(start) {}
+  void firstRecordWritten() { firstRecord_ = Clock::now(); }
+  void replyRead() { lastReply_ = Clock::now(); }
+  double finish(BaselinePhases* phases) const {
+    const Clock::time_point end = Clock::now();
+    if (phases) {
+      const auto ms = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+      };
+      *phases = {ms(start_, firstRecord_), ms(firstRecord_, lastReply_), ms(lastReply_, end)};
+    }
+    return std::chrono::duration<double, std::milli>(end - start_).count();
+  }
+
+ private:
+  Clock::time_point start_, firstRecord_, lastReply_;
+};
 
 bool IsAck(const std::vector<uint8_t>& reply) {
   return reply.size() >= 2 && reply[0] == kAck[0] && reply[1] == kAck[1];
@@ -106,13 +123,14 @@ bool IsAck(const std::vector<uint8_t>& reply) {
 
 }  // namespace
 
-double BaselineProgram(const std::string& portPath, const BaselineProgramData& data) {
-  const Clock::time_point start = Clock::now();
+double BaselineProgram(const std::string& portPath, const BaselineProgramData& data, BaselinePhases* phases) {
+  PhaseClock clock(Clock::now());
   {
     Port port(portPath);
     if (!port.ok()) return -1;
     port.drain();
     port.sendRecord("QVX2000PROMxxx");
+    clock.firstRecordWritten();
     struct Part {
       std::string_view announce;
       std::span<const uint8_t> bytes;
@@ -129,18 +147,20 @@ double BaselineProgram(const std::string& portPath, const BaselineProgramData& d
       }
     }
     if (!IsAck(port.awaitMoreThan(1))) return -1;
+    clock.replyRead();
     WaitMs(kEndWaitMs);
   }
-  return MsSince(start);
+  return clock.finish(phases);
 }
 
-double BaselineReadBack(const std::string& portPath) {
-  const Clock::time_point start = Clock::now();
+double BaselineReadBack(const std::string& portPath, BaselinePhases* phases) {
+  PhaseClock clock(Clock::now());
   {
     Port port(portPath);
     if (!port.ok()) return -1;
     port.drain();
     port.sendRecord("PROMREADqvxxxx");
+    clock.firstRecordWritten();
     for (int k = 1; k <= kReadBlocks; ++k) {
       if (port.awaitMoreThan(kBlock - 1).empty()) return -1;
       if (k == kReadBlocks) break;
@@ -148,6 +168,7 @@ double BaselineReadBack(const std::string& portPath) {
       if (k == 256) port.sendRecord("EEPROMREADxxxx");
       if (k == 258) port.sendRecord("FLASHREADqvxxx");
     }
+    clock.replyRead();
   }
-  return MsSince(start);
+  return clock.finish(phases);
 }

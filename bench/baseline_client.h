@@ -12,11 +12,18 @@
 // item the moment the awaited reply has been read. Returns the time from
 // opening the port to closing it in milliseconds, or a negative value when
 // the unit did not answer.
+//
+// The phases, when asked for: from the start to the first record written,
+// from there to the last reply read, and from that reply to the end.
+struct BaselinePhases {
+  double startMs = 0, exchangeMs = 0, endMs = 0;
+};
+
 struct BaselineProgramData {
   std::span<const uint8_t> image;     // 256 blocks
   std::span<const uint8_t> settings;  // 2 blocks
   std::span<const uint8_t> text;      // 10 blocks
 };
 
-double BaselineProgram(const std::string& portPath, const BaselineProgramData& data);
-double BaselineReadBack(const std::string& portPath);
+double BaselineProgram(const std::string& portPath, const BaselineProgramData& data, BaselinePhases* phases = nullptr);
+double BaselineReadBack(const std::string& portPath, BaselinePhases* phases = nullptr);

@@ -10,7 +10,8 @@
 // first record, the second after programming's last acknowledgement). The
 // simulated unit takes the tool's bytes at once, so they add nothing here.
 //
-// Usage: device_exchange_bench [baud [pairs]]   (default 57600, 5 pairs)
+// Usage: device_exchange_bench [baud [pairs]]   (default 57600, 12 pairs: single
+// pairs spread by a few per cent on a shared machine)
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -65,6 +66,7 @@ class ToolRig {
     jix_.forms.Form1->link();
     auto handler = jix_.Serial1.onRxChar;
     jix_.Serial1.onRxChar = [this, handler] {
+      const double entryMs = clock_.nsecsElapsed() / 1e6;
       QElapsedTimer inHandler;
       inHandler.start();
       handler();
@@ -72,6 +74,7 @@ class ToolRig {
       if (running_ && !jix_.Serial1.isActive() && !jix_.forms.Form1->link().ExchangeInProgress()) {
         running_ = false;
         elapsedMs_ = clock_.nsecsElapsed() / 1e6;
+        lastReplyMs_ = entryMs;
         loop_.quit();
       }
     };
@@ -100,8 +103,12 @@ class ToolRig {
   // Time spent inside the receive handler per event.
   double medianHandlerUs() const { return Median(handlerUs_); }
   size_t events() const { return handlerUs_.size(); }
-  // How long the menu item's handler took; it sends the first record.
-  double triggerMs() const { return triggerMs_; }
+  // The phases of the last run, as the baseline counts them: the menu item's
+  // handler (it writes the first record), then up to the handler of the last
+  // reply, then to the end.
+  BaselinePhases phases() const {
+    return {triggerMs_, lastReplyMs_ - triggerMs_, elapsedMs_ - lastReplyMs_};
+  }
 
   std::vector<std::string> messages;
 
@@ -113,13 +120,26 @@ class ToolRig {
   bool running_ = false;
   double elapsedMs_ = -1;
   double triggerMs_ = 0;
+  double lastReplyMs_ = 0;
   std::vector<double> handlerUs_;
 };
 
 struct Pairs {
   std::vector<double> toolMs, baselineMs;
-  std::vector<double> events, handlerUs, triggerMs;
+  std::vector<BaselinePhases> toolPhases, baselinePhases;
+  std::vector<double> events, handlerUs;
 };
+
+// Medians of each phase.
+BaselinePhases MedianPhases(const std::vector<BaselinePhases>& runs) {
+  std::vector<double> start, exchange, end;
+  for (const BaselinePhases& p : runs) {
+    start.push_back(p.startMs);
+    exchange.push_back(p.exchangeMs);
+    end.push_back(p.endMs);
+  }
+  return {Median(start), Median(exchange), Median(end)};
+}
 
 void Report(const char* name, const Pairs& p, double wireMs) {
   std::vector<double> ratios;
@@ -129,8 +149,13 @@ void Report(const char* name, const Pairs& p, double wireMs) {
               "tool/baseline %.4f (pairs:",
               name, wireMs, tool, tool / wireMs, baseline, baseline / wireMs, Median(ratios));
   for (double r : ratios) std::printf(" %.4f", r);
-  std::printf(") | tool: menu item %.2f ms, %.0f receive events, %.1f us in the handler per event (medians)\n",
-              Median(p.triggerMs), Median(p.events), Median(p.handlerUs));
+  std::printf(")\n");
+  const BaselinePhases t = MedianPhases(p.toolPhases), b = MedianPhases(p.baselinePhases);
+  std::printf("          phases (medians, ms): to the first record %.2f vs %.2f | exchange %.1f vs %.1f | "
+              "last reply to the end %.2f vs %.2f (tool vs baseline); tool: %.0f receive events, %.1f us in "
+              "the handler per event\n",
+              t.startMs, b.startMs, t.exchangeMs, b.exchangeMs, t.endMs, b.endMs, Median(p.events),
+              Median(p.handlerUs));
 }
 
 }  // namespace
@@ -138,7 +163,7 @@ void Report(const char* name, const Pairs& p, double wireMs) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const int baud = argc > 1 ? std::atoi(argv[1]) : 57600;
-  const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 12;
   QApplication app(argc, argv);
   // Without a language file or a configuration the forms start on their defaults.
   QTemporaryDir work;
@@ -164,17 +189,22 @@ int main(int argc, char** argv) {
   Pairs program, readBack;
   auto toolSide = [&](Pairs& into, QAction* item) {
     into.toolMs.push_back(tool.run(item));
+    into.toolPhases.push_back(tool.phases());
     into.events.push_back(static_cast<double>(tool.events()));
     into.handlerUs.push_back(tool.medianHandlerUs());
-    into.triggerMs.push_back(tool.triggerMs());
+  };
+  auto baselineSide = [&](Pairs& into, auto run) {
+    BaselinePhases phases;
+    into.baselineMs.push_back(run(&phases));
+    into.baselinePhases.push_back(phases);
   };
   for (int pair = 0; pair < pairs; ++pair) {
     const bool toolFirst = pair % 2 == 0;
     if (toolFirst) toolSide(program, tool.program());
-    program.baselineMs.push_back(BaselineProgram(unit.path(), data));
+    baselineSide(program, [&](BaselinePhases* phases) { return BaselineProgram(unit.path(), data, phases); });
     if (!toolFirst) toolSide(program, tool.program());
     if (toolFirst) toolSide(readBack, tool.readBack());
-    readBack.baselineMs.push_back(BaselineReadBack(unit.path()));
+    baselineSide(readBack, [&](BaselinePhases* phases) { return BaselineReadBack(unit.path(), phases); });
     if (!toolFirst) toolSide(readBack, tool.readBack());
   }
   for (const auto& [name, p] : {std::pair{"programming", &program}, std::pair{"read-back", &readBack}}) {

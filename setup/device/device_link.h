@@ -124,6 +124,7 @@ class DeviceLink {
 
   // Steps of the receive handler, one per state, given the reply read.
   void OnProgramReply(std::span<const uint8_t> reply, int k);
+  void SendNextProgramPart(int k);
   void OnInfoBlock(std::span<const uint8_t> reply, int k);
   void OnReadBlock(std::span<const uint8_t> reply, int k);
   void OnClockReply(std::span<const uint8_t> reply);

@@ -54,11 +54,22 @@ void DeviceLink::OnProgramReply(std::span<const uint8_t> reply, int k) {
     state_.ui.showMessage(state_.MessageTable[msgNoAcknowledge]);
     return;
   }
-  io_.Timer1.stop();
-  io_.Form6.setPosition(k);
-  if (k < kProgramBlocks) io_.Form6.setCaption(CaptionWith(msgProgramBlock, k + 1));
+  if (k >= kProgramBlocks) {
+    io_.Timer1.stop();
+    io_.Form6.setPosition(k);
+    io_.Form6.close();
+    EndTransfer();
+    return;
+  }
+  // The unit waits for the next part: it goes out first, then the reply
+  // timer starts over and the window is told.
+  SendNextProgramPart(k);
   io_.Timer1.restart();
+  io_.Form6.setPosition(k);
+  io_.Form6.setCaption(CaptionWith(msgProgramBlock, k + 1));
+}
 
+void DeviceLink::SendNextProgramPart(int k) {
   if (k < kImageBlocks) {
     SendBlock(state_.DeviceImage, k);
     state_.blockCounter = k + 1;
@@ -70,18 +81,12 @@ void DeviceLink::OnProgramReply(std::span<const uint8_t> reply, int k) {
       SendBlock(state_.SettingsBlock, k - kImageBlocks);
       state_.blockCounter = k + 1;
     }
-  } else if (k < kProgramBlocks) {
-    if (state_.programPhase == 1) {
-      SendRecord(CommandTable[cmdProgramText]);
-      state_.programPhase = 2;
-    } else {
-      SendBlock(state_.TextMask, k - kSettingsEnd);
-      state_.blockCounter = k + 1;
-    }
+  } else if (state_.programPhase == 1) {
+    SendRecord(CommandTable[cmdProgramText]);
+    state_.programPhase = 2;
   } else {
-    io_.Timer1.stop();
-    io_.Form6.close();
-    EndTransfer();
+    SendBlock(state_.TextMask, k - kSettingsEnd);
+    state_.blockCounter = k + 1;
   }
 }
 
@@ -116,9 +121,6 @@ void DeviceLink::OnInfoBlock(std::span<const uint8_t> reply, int k) {
 }
 
 void DeviceLink::OnReadBlock(std::span<const uint8_t> reply, int k) {
-  io_.Form6.setPosition(k);
-  if (k < kProgramBlocks) io_.Form6.setCaption(CaptionWith(msgReadBlock, k + 1));
-  io_.Timer1.stop();
   const auto block = reply.first(kBlockSize);
   if (k < kImageBlocks)
     std::copy(block.begin(), block.end(), readImage_.begin() + kBlockSize * k);
@@ -126,16 +128,21 @@ void DeviceLink::OnReadBlock(std::span<const uint8_t> reply, int k) {
     std::copy(block.begin(), block.end(), readSettings_.begin() + kBlockSize * (k - kImageBlocks));
   else if (k < kProgramBlocks)
     std::copy(block.begin(), block.end(), readText_.begin() + kBlockSize * (k - kSettingsEnd));
-  k += 1;
-  state_.blockCounter = k;
-  if (k < kReadBlocks) {
-    io_.Timer1.restart();
+  const int next = k + 1;
+  state_.blockCounter = next;
+  // The unit waits for the acknowledgement: it goes out first, then the
+  // reply timer starts over and the window is told.
+  if (next < kReadBlocks) {
     SendAcknowledgement();
-    if (k == kImageBlocks) SendRecord(CommandTable[cmdReadSettings]);
-    if (k == kSettingsEnd) SendRecord(CommandTable[cmdReadText]);
-    return;
+    if (next == kImageBlocks) SendRecord(CommandTable[cmdReadSettings]);
+    if (next == kSettingsEnd) SendRecord(CommandTable[cmdReadText]);
+    io_.Timer1.restart();
+  } else {
+    io_.Timer1.stop();
   }
-  FinishReadBack();
+  io_.Form6.setPosition(k);
+  if (k < kProgramBlocks) io_.Form6.setCaption(CaptionWith(msgReadBlock, next));
+  if (next == kReadBlocks) FinishReadBack();
 }
 
 void DeviceLink::FinishReadBack() {
@@ -179,16 +186,16 @@ void DeviceLink::OnUploadReply(std::span<const uint8_t> reply, int k, std::span<
                                MessageId blockCaption) {
   if (!IsAcknowledgement(reply)) return;
   const int blocks = static_cast<int>(source.size() / kBlockSize);
-  io_.Timer1.stop();
-  io_.Form6.setPosition(k);
   if (k < blocks) {
-    io_.Form6.setCaption(CaptionWith(blockCaption, k + 1));
-    io_.Timer1.restart();
     SendBlock(source, k);
     state_.blockCounter = k + 1;
+    io_.Timer1.restart();
+    io_.Form6.setPosition(k);
+    io_.Form6.setCaption(CaptionWith(blockCaption, k + 1));
     return;
   }
-  io_.Form6.close();
   io_.Timer1.stop();
+  io_.Form6.setPosition(k);
+  io_.Form6.close();
   EndTransfer();
 }

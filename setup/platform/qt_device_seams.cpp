@@ -28,9 +28,12 @@ QtEventPump::QtEventPump() { clock_.start(); }
 int64_t QtEventPump::nowMs() { return clock_.elapsed(); }
 
 void QtEventPump::processEvents(int64_t maxWaitMs) {
-  // The single-shot timer wakes the wait below when nothing else does.
+  // The single-shot timer wakes the wait below when nothing else does. A
+  // coarse timer would be moved onto a round time, up to 5 % late: ten
+  // milliseconds more for the one-second wait after programming.
   QTimer wake;
   wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
   wake.start(static_cast<int>(std::max<int64_t>(maxWaitMs, 0)));
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }

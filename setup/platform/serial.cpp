@@ -1,6 +1,9 @@
 #include "platform/serial.h"
 
-#include <poll.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -31,9 +34,10 @@ bool MeansPortGone(QSerialPort::SerialPortError error) {
   }
 }
 
-bool LineTakesBytes(int descriptor) {
-  pollfd line{descriptor, POLLOUT, 0};
-  return ::poll(&line, 1, 0) == 1 && (line.revents & POLLOUT);
+// Whether writing to the descriptor can never block the window.
+bool WritesWithoutBlocking(int descriptor) {
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  return flags != -1 && (flags & O_NONBLOCK);
 }
 
 QSerialPort::Parity ToQt(SerialSettings::Parity p) {
@@ -107,6 +111,7 @@ bool TSerial::setActive(bool on) {
   opening_ = true;
   const bool opened = port_.open(QIODevice::ReadWrite);
   if (opened) {
+    writesDirectly_ = WritesWithoutBlocking(port_.handle());
     if (settings.flow != SerialSettings::Flow::RtsCts) port_.setRequestToSend(false);
     port_.setDataTerminalReady(false);
   }
@@ -119,16 +124,27 @@ bool TSerial::setActive(bool on) {
 bool TSerial::isActive() const { return port_.isOpen(); }
 
 // QSerialPort only queues what it is given and writes it from the event loop,
-// after whatever else is pending there (the windows' repaints): the unit would
-// wait for that on every block. flush() hands the driver what it takes at
-// once without blocking; what it does not take, on a slow or stalled line,
-// still goes out from the event loop, so the window is never held up. A full
-// driver queue is left to the event loop: QSerialPort takes a write refused
-// with EAGAIN for a failed port.
+// after whatever else is pending there (the windows' repaints), and switching
+// its write notifier on and off wakes that loop twice more: the unit would
+// wait for all that on every block. While nothing is queued, the bytes go to
+// the driver at once, as far as it takes them; the rest, on a slow or stalled
+// line, is queued and goes out from the event loop, so the window is never
+// held up and the order of the bytes is kept. A failed write is left to the
+// port too: it reports the failure as a lost port.
 void TSerial::send(const uint8_t* data, size_t count) {
   if (!port_.isOpen() || count == 0) return;
+  if (writesDirectly_ && port_.bytesToWrite() == 0) {
+    ssize_t written;
+    do {
+      written = ::write(port_.handle(), data, count);
+    } while (written < 0 && errno == EINTR);
+    if (written > 0) {
+      data += written;
+      count -= static_cast<size_t>(written);
+    }
+    if (count == 0) return;
+  }
   port_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(count));
-  if (LineTakesBytes(port_.handle())) port_.flush();
 }
 
 // QSerialPort::close() drops what is still queued. Waiting for the write also

@@ -45,6 +45,8 @@ class TSerial : public QObject, public SerialPort {
   bool rxPending_ = false;
   qint64 readDuringRxChar_ = 0;
   bool opening_ = false;
+  // The port's descriptor does not block: send() may write to it itself.
+  bool writesDirectly_ = false;
   // Set by the first error that means the port is gone, until the next open.
   bool lost_ = false;
   std::string lostPortName_;

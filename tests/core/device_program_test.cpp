@@ -42,6 +42,23 @@ struct ProgramFixture : ::testing::Test {
   }
 };
 
+// The unit waits for every block: it goes out before the progress window
+// hears of the acknowledgement it answers.
+TEST_F(ProgramFixture, EachBlockGoesOutBeforeTheWindowHearsOfTheAcknowledgement) {
+  std::vector<size_t> windowCallsAtSend;
+  auto toUnit = rig.port.onSent;
+  rig.port.onSent = [&](const Bytes& bytes) {
+    windowCallsAtSend.push_back(rig.progress.captions.size() + rig.progress.positions.size());
+    toUnit(bytes);
+  };
+  rig.link->tt1Click();
+  unit.Flush(rig);
+  // The record, then one send per acknowledgement, each before that
+  // acknowledgement's position and caption.
+  ASSERT_EQ(windowCallsAtSend.size(), 271u);
+  for (size_t i = 1; i < windowCallsAtSend.size(); ++i) EXPECT_EQ(windowCallsAtSend[i], 2 * (i - 1)) << "send " << i;
+}
+
 TEST_F(ProgramFixture, SendsTheBlocksInOrderAndEndsAfterTheLastAcknowledgement) {
   for (bool byteByByte : {false, true}) {
     SCOPED_TRACE(byteByByte ? "byte by byte" : "whole replies");

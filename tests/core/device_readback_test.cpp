@@ -97,6 +97,26 @@ TEST_F(DeviceReadBackFixture, ReadsTheWholeMemoryWithTheInterposedCommands) {
   EXPECT_EQ(posButton, (std::vector<bool>{true, true}));
 }
 
+// The unit waits for each acknowledgement (and the command behind blocks 256
+// and 258): they go out before the progress window hears of the block.
+TEST_F(DeviceReadBackFixture, EachAcknowledgementGoesOutBeforeTheWindowHearsOfTheBlock) {
+  std::vector<size_t> positionsAtSend;
+  auto toUnit = rig.port.onSent;
+  rig.port.onSent = [&](const Bytes& bytes) {
+    positionsAtSend.push_back(rig.progress.positions.size());
+    toUnit(bytes);
+  };
+  rig.link->Einlesen1Click();
+  unit.Flush(rig);
+  ASSERT_EQ(positionsAtSend.size(), 1u + 268u + 2u);
+  std::vector<size_t> expected{0};
+  for (size_t block = 0; block < 268; ++block) {
+    expected.push_back(block);
+    if (block + 1 == 256 || block + 1 == 258) expected.push_back(block);
+  }
+  EXPECT_EQ(positionsAtSend, expected);
+}
+
 TEST_F(DeviceReadBackFixture, AUnitWithoutPointOfSaleExtendedSupportSkipsItsDecoding) {
   unit.image[0x3E1F] = 2;
   rig.link->Einlesen1Click();
