@@ -19,16 +19,22 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "baseline_client.h"
 #include "device/device_link.h"
 #include "device/protocol_states.h"
-#include "e2e/unit_process.h"
 #include "forms/application.h"
 #include "forms/main.h"
 #include "model/setup_state.h"
@@ -40,6 +46,54 @@ constexpr int kProgramRepliesBytes = 271 * 2;
 constexpr int kReadBackRepliesBytes = 269 * 64;
 constexpr double kProgramWaitsMs = DeviceLink::kDrainMs + DeviceLink::kEndWaitMs;
 constexpr double kReadBackWaitsMs = DeviceLink::kDrainMs;
+
+// qvx-unitsim as a plain child process. QProcess would put its pipes and
+// its child watch into the event loop that the tool's port shares, which the
+// baseline's loop does not have: the comparison would charge the tool for
+// the rig.
+class UnitChild {
+ public:
+  explicit UnitChild(int baud) {
+    int out[2];
+    if (::pipe(out) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+      ::close(out[0]);
+      ::close(out[1]);
+      const std::string rate = std::to_string(baud);
+      ::execl(QVX_UNITSIM_PATH, QVX_UNITSIM_PATH, "--baud", rate.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    if (pid_ > 0) path_ = FirstLine(out[0]);
+    ::close(out[0]);
+  }
+  ~UnitChild() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  // The terminal's name, which the simulator prints first.
+  static std::string FirstLine(int from) {
+    std::string line;
+    char c;
+    while (line.size() < 4096) {
+      pollfd in{from, POLLIN, 0};
+      if (::poll(&in, 1, 10000) <= 0 || ::read(from, &c, 1) != 1 || c == '\n') break;
+      line += c;
+    }
+    return line;
+  }
+
+  pid_t pid_ = -1;
+  std::string path_;
+};
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -168,7 +222,7 @@ int main(int argc, char** argv) {
   // Without a language file or a configuration the forms start on their defaults.
   QTemporaryDir work;
   QDir::setCurrent(work.path());
-  UnitProcess unit(QVX_UNITSIM_PATH, {"--baud", QString::number(baud)});
+  UnitChild unit(baud);
   if (unit.path().empty()) {
     std::fprintf(stderr, "qvx-unitsim did not start\n");
     return 1;
