@@ -19,9 +19,10 @@ class TForm6 : public DialogForm {
   // Starts the bar at `position` of `max` at once.
   void startAt(int max, int position);
   // The position a transfer has reached. QProgressBar repaints on every
-  // change before returning, and the transfers set it between a reply and
-  // their answer to it; the bar takes the latest position from the event loop
-  // instead, at most every kPositionIntervalMs, which still moves smoothly.
+  // change before returning, and a transfer sets it for every block, several
+  // hundred times a second; the bar takes the latest position from the event
+  // loop instead, at most every kPositionIntervalMs, which still moves
+  // smoothly.
   void setPosition(int position);
   static constexpr int kPositionIntervalMs = 40;
 
