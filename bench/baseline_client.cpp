@@ -5,6 +5,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSerialPort>
+#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -35,9 +39,10 @@ void WaitMs(int ms) {
   while (NowMs() - start <= ms) usleep(200);
 }
 
-class Port {
+// The plain POSIX side: it blocks in poll() and sleeps through its waits.
+class PosixPort {
  public:
-  explicit Port(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {
+  explicit PosixPort(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {
     if (fd_ < 0) return;
     termios raw{};
     tcgetattr(fd_, &raw);
@@ -45,9 +50,11 @@ class Port {
     cfsetspeed(&raw, B57600);
     tcsetattr(fd_, TCSANOW, &raw);
   }
-  ~Port() {
+  ~PosixPort() {
     if (fd_ >= 0) ::close(fd_);
   }
+  PosixPort(const PosixPort&) = delete;
+  PosixPort& operator=(const PosixPort&) = delete;
   bool ok() const { return fd_ >= 0; }
 
   void drain() {
@@ -55,6 +62,7 @@ class Port {
     WaitMs(kDrainMs);
     tcflush(fd_, TCIFLUSH);
   }
+  void wait(int ms) { WaitMs(ms); }
 
   void send(std::span<const uint8_t> bytes) {
     while (!bytes.empty()) {
@@ -69,12 +77,6 @@ class Port {
       }
     }
   }
-  void sendRecord(std::string_view word) {
-    std::vector<uint8_t> record{0x1B};
-    record.insert(record.end(), word.begin(), word.end());
-    send(record);
-  }
-
   // Everything waiting once more than `threshold` bytes have come, as the
   // tool takes a reply; empty when the unit stays silent.
   std::vector<uint8_t> awaitMoreThan(size_t threshold) {
@@ -95,6 +97,76 @@ class Port {
  private:
   int fd_;
 };
+
+// The least a Qt program can do: QSerialPort read from the event loop, which
+// waits between replies and through the protocol's waits as the tool's does;
+// bytes written straight to the driver, as the tool writes them.
+class QtPort {
+ public:
+  explicit QtPort(const std::string& path) : port_(QString::fromStdString(path)) {
+    port_.setBaudRate(57600);
+    ok_ = port_.open(QIODevice::ReadWrite);
+    QObject::connect(&port_, &QSerialPort::readyRead, &loop_, &QEventLoop::quit);
+    QObject::connect(&timeout_, &QTimer::timeout, &loop_, &QEventLoop::quit);
+    timeout_.setSingleShot(true);
+    timeout_.setTimerType(Qt::PreciseTimer);
+  }
+  bool ok() const { return ok_; }
+
+  void drain() {
+    port_.clear(QSerialPort::Input);
+    wait(kDrainMs);
+    port_.clear(QSerialPort::Input);
+  }
+  // Counts whole milliseconds as WaitMs does, with the event loop running.
+  void wait(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 passed = 0; passed <= ms; passed = clock.elapsed()) {
+      timeout_.start(static_cast<int>(ms - passed + 1));
+      loop_.exec();
+    }
+    timeout_.stop();
+  }
+
+  void send(std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(port_.handle(), bytes.data(), bytes.size());
+      if (n > 0) {
+        bytes = bytes.subspan(static_cast<size_t>(n));
+      } else if (n < 0 && errno == EAGAIN) {
+        pollfd out{static_cast<int>(port_.handle()), POLLOUT, 0};
+        ::poll(&out, 1, kReplyTimeoutMs);
+      } else if (n < 0 && errno != EINTR) {
+        return;
+      }
+    }
+  }
+
+  std::vector<uint8_t> awaitMoreThan(size_t threshold) {
+    timeout_.start(kReplyTimeoutMs);
+    while (static_cast<size_t>(port_.bytesAvailable()) <= threshold) {
+      if (!timeout_.isActive()) return {};
+      loop_.exec();
+    }
+    timeout_.stop();
+    const QByteArray got = port_.readAll();
+    return std::vector<uint8_t>(got.begin(), got.end());
+  }
+
+ private:
+  QSerialPort port_;
+  QEventLoop loop_;
+  QTimer timeout_;
+  bool ok_ = false;
+};
+
+template <typename Port>
+void SendRecord(Port& port, std::string_view word) {
+  std::vector<uint8_t> record{0x1B};
+  record.insert(record.end(), word.begin(), word.end());
+  port.send(record);
+}
 
 // Marks the phases' boundaries as they pass and hands them over at the end.
 class PhaseClock {
@@ -121,15 +193,14 @@ bool IsAck(const std::vector<uint8_t>& reply) {
   return reply.size() >= 2 && reply[0] == kAck[0] && reply[1] == kAck[1];
 }
 
-}  // namespace
-
-double BaselineProgram(const std::string& portPath, const BaselineProgramData& data, BaselinePhases* phases) {
+template <typename Port>
+double Program(const std::string& portPath, const BaselineProgramData& data, BaselinePhases* phases) {
   PhaseClock clock(Clock::now());
   {
     Port port(portPath);
     if (!port.ok()) return -1;
     port.drain();
-    port.sendRecord("QVX2000PROMxxx");
+    SendRecord(port, "QVX2000PROMxxx");
     clock.firstRecordWritten();
     struct Part {
       std::string_view announce;
@@ -139,7 +210,7 @@ double BaselineProgram(const std::string& portPath, const BaselineProgramData& d
                              Part{"QVXMASKxxxxxxx", data.text}}) {
       if (!part.announce.empty()) {
         if (!IsAck(port.awaitMoreThan(1))) return -1;
-        port.sendRecord(part.announce);
+        SendRecord(port, part.announce);
       }
       for (size_t at = 0; at < part.bytes.size(); at += kBlock) {
         if (!IsAck(port.awaitMoreThan(1))) return -1;
@@ -148,27 +219,46 @@ double BaselineProgram(const std::string& portPath, const BaselineProgramData& d
     }
     if (!IsAck(port.awaitMoreThan(1))) return -1;
     clock.replyRead();
-    WaitMs(kEndWaitMs);
+    port.wait(kEndWaitMs);
   }
   return clock.finish(phases);
 }
 
-double BaselineReadBack(const std::string& portPath, BaselinePhases* phases) {
+template <typename Port>
+double ReadBack(const std::string& portPath, BaselinePhases* phases) {
   PhaseClock clock(Clock::now());
   {
     Port port(portPath);
     if (!port.ok()) return -1;
     port.drain();
-    port.sendRecord("PROMREADqvxxxx");
+    SendRecord(port, "PROMREADqvxxxx");
     clock.firstRecordWritten();
     for (int k = 1; k <= kReadBlocks; ++k) {
       if (port.awaitMoreThan(kBlock - 1).empty()) return -1;
       if (k == kReadBlocks) break;
       port.send(kAck);
-      if (k == 256) port.sendRecord("EEPROMREADxxxx");
-      if (k == 258) port.sendRecord("FLASHREADqvxxx");
+      if (k == 256) SendRecord(port, "EEPROMREADxxxx");
+      if (k == 258) SendRecord(port, "FLASHREADqvxxx");
     }
     clock.replyRead();
   }
   return clock.finish(phases);
+}
+
+}  // namespace
+
+double BaselineProgram(const std::string& portPath, const BaselineProgramData& data, BaselinePhases* phases) {
+  return Program<PosixPort>(portPath, data, phases);
+}
+
+double BaselineReadBack(const std::string& portPath, BaselinePhases* phases) {
+  return ReadBack<PosixPort>(portPath, phases);
+}
+
+double QtFloorProgram(const std::string& portPath, const BaselineProgramData& data, BaselinePhases* phases) {
+  return Program<QtPort>(portPath, data, phases);
+}
+
+double QtFloorReadBack(const std::string& portPath, BaselinePhases* phases) {
+  return ReadBack<QtPort>(portPath, phases);
 }

@@ -27,3 +27,9 @@ struct BaselineProgramData {
 
 double BaselineProgram(const std::string& portPath, const BaselineProgramData& data, BaselinePhases* phases = nullptr);
 double BaselineReadBack(const std::string& portPath, BaselinePhases* phases = nullptr);
+
+// The same sequences through QSerialPort and Qt's event loop, with nothing
+// else in that loop and no windows: what Qt and its serial class cost by
+// themselves on this machine, the floor under the tool's own figures.
+double QtFloorProgram(const std::string& portPath, const BaselineProgramData& data, BaselinePhases* phases = nullptr);
+double QtFloorReadBack(const std::string& portPath, BaselinePhases* phases = nullptr);

@@ -3,7 +3,8 @@
 // bits a byte), measured against a minimal POSIX client that plays the tool's
 // side on the same unit (baseline_client.h). Tool and baseline run in
 // interleaved pairs, their order swapped every pair, so that load from other
-// processes falls on both alike.
+// processes falls on both alike. The same client through QSerialPort and Qt's
+// event loop alone, the Qt floor, runs beside them in every pair.
 //
 // Wire time is what the exchange cannot be faster than on this rig: the
 // unit's paced replies plus the protocol's own waits (the drain before the
@@ -179,8 +180,8 @@ class ToolRig {
 };
 
 struct Pairs {
-  std::vector<double> toolMs, baselineMs;
-  std::vector<BaselinePhases> toolPhases, baselinePhases;
+  std::vector<double> toolMs, baselineMs, floorMs;
+  std::vector<BaselinePhases> toolPhases, baselinePhases, floorPhases;
   std::vector<double> events, handlerUs;
 };
 
@@ -204,11 +205,16 @@ void Report(const char* name, const Pairs& p, double wireMs) {
               name, wireMs, tool, tool / wireMs, baseline, baseline / wireMs, Median(ratios));
   for (double r : ratios) std::printf(" %.4f", r);
   std::printf(")\n");
-  const BaselinePhases t = MedianPhases(p.toolPhases), b = MedianPhases(p.baselinePhases);
-  std::printf("          phases (medians, ms): to the first record %.2f vs %.2f | exchange %.1f vs %.1f | "
-              "last reply to the end %.2f vs %.2f (tool vs baseline); tool: %.0f receive events, %.1f us in "
-              "the handler per event\n",
-              t.startMs, b.startMs, t.exchangeMs, b.exchangeMs, t.endMs, b.endMs, Median(p.events),
+  std::vector<double> floorRatios;
+  for (size_t i = 0; i < p.floorMs.size(); ++i) floorRatios.push_back(p.floorMs[i] / p.baselineMs[i]);
+  std::printf("          Qt floor %7.1f ms = %.4f x wire, floor/baseline %.4f\n", Median(p.floorMs),
+              Median(p.floorMs) / wireMs, Median(floorRatios));
+  const BaselinePhases t = MedianPhases(p.toolPhases), b = MedianPhases(p.baselinePhases),
+                       f = MedianPhases(p.floorPhases);
+  std::printf("          phases (medians, ms; tool, baseline, Qt floor): to the first record %.2f, %.2f, %.2f | "
+              "exchange %.1f, %.1f, %.1f | last reply to the end %.2f, %.2f, %.2f\n",
+              t.startMs, b.startMs, f.startMs, t.exchangeMs, b.exchangeMs, f.exchangeMs, t.endMs, b.endMs, f.endMs);
+  std::printf("          tool: %.0f receive events, %.1f us in the handler per event\n", Median(p.events),
               Median(p.handlerUs));
 }
 
@@ -247,25 +253,31 @@ int main(int argc, char** argv) {
     into.events.push_back(static_cast<double>(tool.events()));
     into.handlerUs.push_back(tool.medianHandlerUs());
   };
-  auto baselineSide = [&](Pairs& into, auto run) {
-    BaselinePhases phases;
-    into.baselineMs.push_back(run(&phases));
-    into.baselinePhases.push_back(phases);
+  auto clientSide = [](std::vector<double>& ms, std::vector<BaselinePhases>& phases, auto run) {
+    BaselinePhases measured;
+    ms.push_back(run(&measured));
+    phases.push_back(measured);
   };
   for (int pair = 0; pair < pairs; ++pair) {
     const bool toolFirst = pair % 2 == 0;
     if (toolFirst) toolSide(program, tool.program());
-    baselineSide(program, [&](BaselinePhases* phases) { return BaselineProgram(unit.path(), data, phases); });
+    clientSide(program.baselineMs, program.baselinePhases,
+               [&](BaselinePhases* phases) { return BaselineProgram(unit.path(), data, phases); });
+    clientSide(program.floorMs, program.floorPhases,
+               [&](BaselinePhases* phases) { return QtFloorProgram(unit.path(), data, phases); });
     if (!toolFirst) toolSide(program, tool.program());
     if (toolFirst) toolSide(readBack, tool.readBack());
-    baselineSide(readBack, [&](BaselinePhases* phases) { return BaselineReadBack(unit.path(), phases); });
+    clientSide(readBack.baselineMs, readBack.baselinePhases,
+               [&](BaselinePhases* phases) { return BaselineReadBack(unit.path(), phases); });
+    clientSide(readBack.floorMs, readBack.floorPhases,
+               [&](BaselinePhases* phases) { return QtFloorReadBack(unit.path(), phases); });
     if (!toolFirst) toolSide(readBack, tool.readBack());
   }
   for (const auto& [name, p] : {std::pair{"programming", &program}, std::pair{"read-back", &readBack}}) {
     for (size_t i = 0; i < p->toolMs.size(); ++i) {
-      if (p->toolMs[i] >= 0 && p->baselineMs[i] >= 0) continue;
+      if (p->toolMs[i] >= 0 && p->baselineMs[i] >= 0 && p->floorMs[i] >= 0) continue;
       std::fprintf(stderr, "%s of pair %zu did not end (%s)\n", name, i + 1,
-                   p->toolMs[i] < 0 ? "tool" : "baseline");
+                   p->toolMs[i] < 0 ? "tool" : p->baselineMs[i] < 0 ? "baseline" : "Qt floor");
       for (const std::string& m : tool.messages) std::fprintf(stderr, "message shown: \"%s\"\n", m.c_str());
       return 1;
     }
