@@ -39,6 +39,21 @@ void WaitMs(int ms) {
   while (NowMs() - start <= ms) usleep(200);
 }
 
+// Writes everything, waiting for room in the driver when it is full.
+void WriteAll(int fd, std::span<const uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes = bytes.subspan(static_cast<size_t>(n));
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out{fd, POLLOUT, 0};
+      ::poll(&out, 1, kReplyTimeoutMs);
+    } else if (n < 0 && errno != EINTR) {
+      return;
+    }
+  }
+}
+
 // The plain POSIX side: it blocks in poll() and sleeps through its waits.
 class PosixPort {
  public:
@@ -64,19 +79,7 @@ class PosixPort {
   }
   void wait(int ms) { WaitMs(ms); }
 
-  void send(std::span<const uint8_t> bytes) {
-    while (!bytes.empty()) {
-      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-      if (n > 0) {
-        bytes = bytes.subspan(static_cast<size_t>(n));
-      } else if (n < 0 && errno == EAGAIN) {
-        pollfd out{fd_, POLLOUT, 0};
-        ::poll(&out, 1, kReplyTimeoutMs);
-      } else if (n < 0 && errno != EINTR) {
-        return;
-      }
-    }
-  }
+  void send(std::span<const uint8_t> bytes) { WriteAll(fd_, bytes); }
   // Everything waiting once more than `threshold` bytes have come, as the
   // tool takes a reply; empty when the unit stays silent.
   std::vector<uint8_t> awaitMoreThan(size_t threshold) {
@@ -129,19 +132,7 @@ class QtPort {
     timeout_.stop();
   }
 
-  void send(std::span<const uint8_t> bytes) {
-    while (!bytes.empty()) {
-      const ssize_t n = ::write(port_.handle(), bytes.data(), bytes.size());
-      if (n > 0) {
-        bytes = bytes.subspan(static_cast<size_t>(n));
-      } else if (n < 0 && errno == EAGAIN) {
-        pollfd out{static_cast<int>(port_.handle()), POLLOUT, 0};
-        ::poll(&out, 1, kReplyTimeoutMs);
-      } else if (n < 0 && errno != EINTR) {
-        return;
-      }
-    }
-  }
+  void send(std::span<const uint8_t> bytes) { WriteAll(port_.handle(), bytes); }
 
   std::vector<uint8_t> awaitMoreThan(size_t threshold) {
     timeout_.start(kReplyTimeoutMs);
