@@ -16,22 +16,14 @@ TForm6::TForm6(SetupState& state, Forms& forms)
   ProgressBar1->setRange(0, 268);
   ProgressBar1->setValue(0);
   ProgressBar1->setTextVisible(false);
-  positionTimer_.setSingleShot(true);
-  positionTimer_.setInterval(kPositionIntervalMs);
-  connect(&positionTimer_, &QTimer::timeout, this, [this] { ProgressBar1->setValue(position_); });
 }
 
-// A position still waiting from an earlier transfer must not overwrite the start.
 void TForm6::startAt(int max, int position) {
-  positionTimer_.stop();
   ProgressBar1->setMaximum(max);
   ProgressBar1->setValue(position);
 }
 
-void TForm6::setPosition(int position) {
-  position_ = position;
-  if (!positionTimer_.isActive()) positionTimer_.start();
-}
+void TForm6::setPosition(int position) { ProgressBar1->setValue(position); }
 
 // Escape would close a dialog; this one has no way out for the user.
 void TForm6::reject() {}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QTimer>
-
 #include "forms/dialog_form.h"
 
 class QProgressBar;
@@ -16,22 +14,15 @@ class TForm6 : public DialogForm {
 
   QProgressBar* ProgressBar1;
 
-  // Starts the bar at `position` of `max` at once.
   void startAt(int max, int position);
-  // The position a transfer has reached. QProgressBar repaints on every
-  // change before returning, and a transfer sets it for every block, several
-  // hundred times a second; the bar takes the latest position from the event
-  // loop instead, at most every kPositionIntervalMs, which still moves
-  // smoothly.
+  // The position a transfer has reached, shown at once: the transfers set
+  // the caption in the same step, and the two must never tell different
+  // blocks. The block has already gone to the line when the window hears of
+  // it, so the bar's repaint does not hold up the unit.
   void setPosition(int position);
-  static constexpr int kPositionIntervalMs = 40;
 
   void reject() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-
- private:
-  QTimer positionTimer_;
-  int position_ = 0;
 };

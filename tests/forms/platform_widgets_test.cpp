@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QEvent>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QTimer>
-#include <functional>
 #include <stdexcept>
 
 #include "forms/forms.h"
@@ -93,46 +91,13 @@ TEST_F(ProgressForm, IsAModelessWindowWithoutBorderIcons) {
   EXPECT_FALSE(form.isModal());
 }
 
-// Counts the bar's paints.
-struct PaintCounter : QObject {
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
-bool PumpUntilTrue(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
-
-// The transfers set the position between a reply and their answer to it: no
-// paint may happen there, yet the bar must follow the transfer.
-TEST_F(ProgressForm, ATransfersPositionsReachTheBarFromTheEventLoop) {
-  form.startAt(268, 0);
-  form.show();
-  PumpUntilTrue([&] { return form.ProgressBar1->isVisible(); });
-  QCoreApplication::processEvents();
-  PaintCounter counter;
-  form.ProgressBar1->installEventFilter(&counter);
-  for (int k = 1; k <= 268; ++k) form.setPosition(k);
-  EXPECT_EQ(counter.paints, 0);
-  EXPECT_TRUE(PumpUntilTrue([&] { return form.ProgressBar1->value() == 268; }));
-  EXPECT_TRUE(PumpUntilTrue([&] { return counter.paints > 0; }));
-}
-
-TEST_F(ProgressForm, ANewStartDropsAPositionStillOnItsWay) {
+TEST_F(ProgressForm, ANewStartBeginsAtItsOwnPositionAndMaximum) {
   form.startAt(268, 0);
   form.show();
   form.setPosition(200);
   form.startAt(56, 0);
+  QCoreApplication::processEvents();
   EXPECT_EQ(form.ProgressBar1->maximum(), 56);
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < 3 * TForm6::kPositionIntervalMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_EQ(form.ProgressBar1->value(), 0);
 }
 
