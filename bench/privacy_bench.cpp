@@ -11,9 +11,9 @@
 
 #include "core/device_fakes.h"
 #include "device/protocol_states.h"
-#include "device/qt_device_seams.h"
 #include "e2e/unit_process.h"
 #include "forms/zone_view.h"
+#include "platform/qt_device_seams.h"
 #include "platform/serial.h"
 
 namespace {

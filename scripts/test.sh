@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the plain
-# suite first, then the same tests with the address and undefined-behaviour
-# sanitizers, then a short fuzzing run of each fuzz target. Ends with the plain
-# suite's summary line.
+# Installs what is missing, builds everything (the benchmarks too, which it
+# does not run) and runs every test: the plain suite first, then the same
+# tests with the address and undefined-behaviour sanitizers, then a short
+# fuzzing run of each fuzz target. Ends with the plain suite's summary line.
 #
 #   QVX_SANITIZE_TESTS=0   skip the sanitizer suite
 #   QVX_FUZZ_SECONDS=N     seconds per fuzz target (default 20; 0: no fuzzing)
@@ -31,6 +31,9 @@ build_run_targets "$JOBS"
 "$QVX_ROOT/scripts/check-media.sh"
 
 echo "== Plain build and tests"
+# The benchmarks are compiled here but not run: a change that breaks them
+# fails this command, not a reader of the README.
+configure "$QVX_ROOT/build" -DQVX_BENCH=ON
 cmake --build "$QVX_ROOT/build" -j "$JOBS"
 PLAIN_LOG="$QVX_ROOT/build/plain-tests.log"
 set +e
