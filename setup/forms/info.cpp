@@ -12,7 +12,7 @@
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+QLabel* MakeLabelAt(QWidget* parent, const char* name, const QString& text, int x, int y) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
@@ -27,10 +27,10 @@ TForm7::TForm7(SetupState& state, Forms& forms)
     : DialogForm(state, forms, "Form7", QStringLiteral("VQ - Info"), QSize(300, 180)) {
   forms.Form7 = this;
   const QString none = QStringLiteral("----------------------");
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("Filename : "), 16, 24);
-  Label2 = MakeLabel(this, "Label2", none, 110, 24);
-  Label3 = MakeLabel(this, "Label3", QStringLiteral("Programmierdatum : "), 16, 64);
-  Label4 = MakeLabel(this, "Label4", none, 140, 64);
+  Label1 = MakeLabelAt(this, "Label1", QStringLiteral("Filename : "), 16, 24);
+  Label2 = MakeLabelAt(this, "Label2", none, 110, 24);
+  Label3 = MakeLabelAt(this, "Label3", QStringLiteral("Programmierdatum : "), 16, 64);
+  Label4 = MakeLabelAt(this, "Label4", none, 140, 64);
   Label1->setMinimumWidth(90);
   Label3->setMinimumWidth(120);
   Button1 = new QPushButton(QStringLiteral("OK"), this);

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "forms/form_controls.h"
 #include "forms/forms.h"
 #include "forms/main_link.h"
 #include "model/setup_state.h"
@@ -32,13 +33,10 @@ constexpr int kClientHeight = 589;
 constexpr int kLineTop = 16;
 constexpr int kLinePitch = 21;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect where,
-                  const char* colour = nullptr) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setGeometry(where);
-  if (colour) label->setStyleSheet(QString("color: %1").arg(colour));
+QLabel* MakeColouredLabel(QWidget* parent, const char* name, const QString& text, QRect where,
+                          const char* colour) {
+  QLabel* label = MakeLabel(parent, name, text, where);
+  label->setStyleSheet(QString("color: %1").arg(colour));
   return label;
 }
 
@@ -150,23 +148,23 @@ void TForm1::buildStatusGroups() {
   GroupBox3 = MakeGroup(Client, "GroupBox3", " VQ - Schnittstelle ", QRect(14, 528, 656, 49));
   const int y = 22;
   Label18 = MakeLabel(GroupBox3, "Label18", "Handshake : ", QRect(8, y, 84, 14));
-  Label19 = MakeLabel(GroupBox3, "Label19", "none", QRect(92, y, 56, 14), "red");
+  Label19 = MakeColouredLabel(GroupBox3, "Label19", "none", QRect(92, y, 56, 14), "red");
   Label20 = MakeLabel(GroupBox3, "Label20", "Datenformat : ", QRect(152, y, 98, 14));
-  Label21 = MakeLabel(GroupBox3, "Label21", "8 none", QRect(250, y, 50, 14), "red");
+  Label21 = MakeColouredLabel(GroupBox3, "Label21", "8 none", QRect(250, y, 50, 14), "red");
   Label22 = MakeLabel(GroupBox3, "Label22", "Baudrate : ", QRect(304, y, 77, 14));
-  Label23 = MakeLabel(GroupBox3, "Label23", "9600", QRect(381, y, 50, 14), "red");
+  Label23 = MakeColouredLabel(GroupBox3, "Label23", "9600", QRect(381, y, 50, 14), "red");
   Label31 = MakeLabel(GroupBox3, "Label31", "IP :", QRect(436, y, 30, 14));
-  Label32 = MakeLabel(GroupBox3, "Label32", "0.0.0.0", QRect(466, y, 106, 14), "green");
+  Label32 = MakeColouredLabel(GroupBox3, "Label32", "0.0.0.0", QRect(466, y, 106, 14), "green");
   Label33 = MakeLabel(GroupBox3, "Label33", "Port :", QRect(576, y, 42, 14));
-  Label34 = MakeLabel(GroupBox3, "Label34", "0", QRect(618, y, 36, 14), "green");
+  Label34 = MakeColouredLabel(GroupBox3, "Label34", "0", QRect(618, y, 36, 14), "green");
 
   GroupBox4 = MakeGroup(Client, "GroupBox4", " Haltezeiten ", QRect(680, 528, 201, 49));
   // Each value has room for 255 and a blank before its unit.
   Label24 = MakeLabel(GroupBox4, "Label24", "Daten : ", QRect(8, y, 54, 14));
-  Label25 = MakeLabel(GroupBox4, "Label25", "3", QRect(62, y, 26, 14), "blue");
+  Label25 = MakeColouredLabel(GroupBox4, "Label25", "3", QRect(62, y, 26, 14), "blue");
   Label26 = MakeLabel(GroupBox4, "Label26", "s", QRect(88, y, 10, 14));
   Label27 = MakeLabel(GroupBox4, "Label27", "Relais :", QRect(100, y, 56, 14));
-  Label28 = MakeLabel(GroupBox4, "Label28", "3", QRect(160, y, 26, 14), "blue");
+  Label28 = MakeColouredLabel(GroupBox4, "Label28", "3", QRect(160, y, 26, 14), "blue");
   Label29 = MakeLabel(GroupBox4, "Label29", "s", QRect(186, y, 10, 14));
 }
 

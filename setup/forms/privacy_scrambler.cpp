@@ -26,7 +26,7 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& captio
   return radio;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left) {
+QLabel* MakeTimeLabel(QWidget* parent, const char* name, const QString& caption, int left) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
   // The language file's text is shown as it stands, never as markup.
@@ -69,9 +69,9 @@ void TForm14::buildScrambler() {
   Panel2->setObjectName("Panel2");
   Panel2->setFrameStyle(QFrame::VLine | QFrame::Sunken);
   Panel2->setGeometry(112, 7, 2, 63);
-  Label10 = MakeLabel(GroupBox2, "Label10", QStringLiteral("Start"), 136);
+  Label10 = MakeTimeLabel(GroupBox2, "Label10", QStringLiteral("Start"), 136);
   MaskEdit3 = makeTimeEdit("MaskEdit3", 168);
-  Label11 = MakeLabel(GroupBox2, "Label11", QStringLiteral("Stop"), 224);
+  Label11 = MakeTimeLabel(GroupBox2, "Label11", QStringLiteral("Stop"), 224);
   MaskEdit4 = makeTimeEdit("MaskEdit4", 256);
   const char* names[kWeekdays] = {"CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9",
                                   "CheckBox10", "CheckBox11", "CheckBox12"};

@@ -19,7 +19,7 @@ namespace {
 constexpr int kRowTop = 16;
 constexpr int kRowHeight = 32;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int row) {
+QLabel* MakeRowLabel(QWidget* parent, const char* name, const QString& text, int row) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
@@ -27,7 +27,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int ro
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int row) {
+QLineEdit* MakeRowEdit(QWidget* parent, const char* name, int row) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   edit->setMaxLength(kVideoEditRules[row].maxLength);
@@ -56,12 +56,12 @@ TForm10::TForm10(SetupState& state, Forms& forms)
   forms.Form10 = this;
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("Helligkeit"), 0);
-  Label2 = MakeLabel(this, "Label2", QStringLiteral("Kontrast"), 1);
-  Label3 = MakeLabel(this, "Label3", QStringLiteral("Chroma"), 2);
-  Label4 = MakeLabel(this, "Label4", QStringLiteral("Luma"), 3);
-  edits_ = {Edit1 = MakeEdit(this, "Edit1", 0), Edit2 = MakeEdit(this, "Edit2", 1),
-            Edit3 = MakeEdit(this, "Edit3", 2), Edit4 = MakeEdit(this, "Edit4", 3)};
+  Label1 = MakeRowLabel(this, "Label1", QStringLiteral("Helligkeit"), 0);
+  Label2 = MakeRowLabel(this, "Label2", QStringLiteral("Kontrast"), 1);
+  Label3 = MakeRowLabel(this, "Label3", QStringLiteral("Chroma"), 2);
+  Label4 = MakeRowLabel(this, "Label4", QStringLiteral("Luma"), 3);
+  edits_ = {Edit1 = MakeRowEdit(this, "Edit1", 0), Edit2 = MakeRowEdit(this, "Edit2", 1),
+            Edit3 = MakeRowEdit(this, "Edit3", 2), Edit4 = MakeRowEdit(this, "Edit4", 3)};
   CSpinButton1 = MakeSpin(this, "CSpinButton1", 0);
   CSpinButton2 = MakeSpin(this, "CSpinButton2", 1);
   CSpinButton3 = MakeSpin(this, "CSpinButton3", 2);

@@ -2,15 +2,10 @@
 
 #include "model/cell_hints.h"
 #include "model/field_drag.h"
+#include "model/grid_cells.h"
 #include "model/setup_state.h"
 
 namespace {
-
-bool RunIsFree(const CellGrid& cells, int first, int length) {
-  for (int k = first; k < first + length; ++k)
-    if (cells[k].tag != 0) return false;
-  return true;
-}
 
 void SetFirstCell(jix& c, int field, int cell) {
   c.fieldCellPos[field] = cell + 1;

@@ -37,16 +37,10 @@ void PickUp(SetupState& state, int pressed, int32_t field) {
   }
 }
 
-bool RunIsFree(const CellGrid& cells, int first, int last) {
-  for (int k = first; k <= last; ++k)
-    if (cells[k].tag != 0) return false;
-  return true;
-}
-
 void ShowHeldFieldAt(SetupState& state, int first) {
   const DragStateRecord& drag = state.DragState;
   const int last = first + drag.dragLength - 1;
-  if (first < 0 || last >= kCellCount || !RunIsFree(state.cellPanels, first, last)) return;
+  if (first < 0 || last >= kCellCount || !RunIsFree(state.cellPanels, first, drag.dragLength)) return;
   for (Cell& cell : state.cellPanels)
     if (cell.colour == CellColour::Lime) cell.colour = CellColour::BtnFace;
   for (int k = first; k <= last; ++k) state.cellPanels[k].colour = CellColour::Lime;

@@ -16,3 +16,9 @@ void SetCursorCell(SetupState& state, int cell) {
 bool IsEnabledField(const SetupState& state, int32_t tag) {
   return tag >= 1 && tag <= kFieldCount && state.Config.fieldEnabled[tag - 1] == 1;
 }
+
+bool RunIsFree(const CellGrid& cells, int first, int length) {
+  for (int k = first; k < first + length; ++k)
+    if (cells[k].tag != 0) return false;
+  return true;
+}

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/grid.h"
+
 struct SetupState;
 
 // True when cursorCell names a cell of the grid; any other value is no cursor.
@@ -13,3 +15,7 @@ void SetCursorCell(SetupState& state, int cell);
 // True when the tag is a field number 1..18 whose field is enabled. Tags from
 // a file or the unit can hold anything; those outside 1..18 are no field.
 bool IsEnabledField(const SetupState& state, int32_t tag);
+
+// True when none of the `length` cells from `first` on belongs to a field.
+// The run must lie in the grid.
+bool RunIsFree(const CellGrid& cells, int first, int length);
