@@ -24,7 +24,7 @@ constexpr uint8_t kAck[] = {0x1B, 0x06};
 constexpr int kReplyTimeoutMs = 2000;
 constexpr int kDrainMs = 10;
 constexpr int kEndWaitMs = 1000;
-constexpr int kReadBlocks = 269;
+constexpr int kReadBackBlocks = 269;
 
 using Clock = std::chrono::steady_clock;
 
@@ -224,9 +224,9 @@ double ReadBack(const std::string& portPath, BaselinePhases* phases) {
     port.drain();
     SendRecord(port, "PROMREADqvxxxx");
     clock.firstRecordWritten();
-    for (int k = 1; k <= kReadBlocks; ++k) {
+    for (int k = 1; k <= kReadBackBlocks; ++k) {
       if (port.awaitMoreThan(kBlock - 1).empty()) return -1;
-      if (k == kReadBlocks) break;
+      if (k == kReadBackBlocks) break;
       port.send(kAck);
       if (k == 256) SendRecord(port, "EEPROMREADxxxx");
       if (k == 258) SendRecord(port, "FLASHREADqvxxx");
