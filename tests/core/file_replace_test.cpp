@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -14,7 +16,7 @@ namespace fs = std::filesystem;
 // A pair saved over an old pair, with one file-system step made to fail: the
 // folder must hold either the whole new pair or the whole old one, and
 // nothing else.
-enum class Step { Write, Rename, Remove };
+enum class Step { Write, Copy, WriteInto, WriteIntoPartly, Rename, Remove };
 
 struct Failure {
   const char* what;
@@ -22,6 +24,7 @@ struct Failure {
   std::string intoName;  // the step fails on this name, or on hidden names that begin so
   bool noHardLinks;      // a file system without them (a memory stick's)
   bool onlyOverOldFiles; // the step is taken only to keep a file that was there
+  bool noOwners;         // the old owner and group cannot be given to a new file
 };
 
 struct FileReplace : ::testing::Test {
@@ -41,8 +44,21 @@ struct FileReplace : ::testing::Test {
         [=](const fs::path& path, std::string_view bytes) {
           return !fails(Step::Write, path) && real.write(path, bytes);
         },
+        [=](const fs::path& path, uid_t owner, gid_t group) { return !f.noOwners && real.own(path, owner, group); },
         [=](const fs::path& existing, const fs::path& name) {
           return !f.noHardLinks && real.link(existing, name);
+        },
+        [=](const fs::path& existing, const fs::path& name) {
+          return !fails(Step::Copy, name) && real.copy(existing, name);
+        },
+        // A write into a file can fail before it changes the file, or after
+        // it changed a part.
+        [=](const fs::path& from, const fs::path& into) {
+          if (fails(Step::WriteInto, into)) return false;
+          if (!fails(Step::WriteIntoPartly, into)) return real.writeInto(from, into);
+          real.writeInto(from, into);
+          fs::resize_file(into, fs::file_size(into) / 2);
+          return false;
         },
         [=](const fs::path& from, const fs::path& to) { return !fails(Step::Rename, to) && real.rename(from, to); },
         [=](const fs::path& path) { return !fails(Step::Remove, path) && real.remove(path); },
@@ -50,13 +66,17 @@ struct FileReplace : ::testing::Test {
   }
 
   // As StepsFailing, and what would put the earlier files back fails too:
-  // renaming a kept file to its name, and removing a file that is new.
+  // renaming a kept file to its name, writing one into it, and removing a
+  // file that is new.
   FileSteps StepsFailingAndNotPuttingBack(const Failure& f) {
     FileSteps steps = StepsFailing(f);
     const auto kept = [](const fs::path& path) { return path.filename().string().find(".old") != std::string::npos; };
     const auto hidden = [](const fs::path& path) { return path.filename().string().starts_with("."); };
     steps.rename = [=, rename = steps.rename](const fs::path& from, const fs::path& to) {
       return !(kept(from) && !hidden(to)) && rename(from, to);
+    };
+    steps.writeInto = [=, writeInto = steps.writeInto](const fs::path& from, const fs::path& into) {
+      return !(kept(from) && !hidden(into)) && writeInto(from, into);
     };
     steps.remove = [=, remove = steps.remove](const fs::path& path) { return hidden(path) && remove(path); };
     return steps;
@@ -92,6 +112,12 @@ struct FileReplace : ::testing::Test {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "work"), fs::directory_iterator()), 2);
   }
 
+  struct stat Info(const std::string& name) {
+    struct stat info {};
+    EXPECT_EQ(::stat((dir / name).c_str(), &info), 0) << name;
+    return info;
+  }
+
   // The full path of the one file in the test's folder whose name begins so.
   std::string OnlyFileStartingWith(const std::string& prefix) {
     std::vector<std::string> found;
@@ -106,21 +132,34 @@ const std::map<std::string, std::string> kOldPair{{"a.bin", "old image"}, {"a.qv
 const std::map<std::string, std::string> kNewPair{{"a.bin", "new image"}, {"a.qvx", "new config"}};
 
 const Failure kFailures[] = {
-    {"the configuration's temporary cannot be written", Step::Write, ".a.qvx.tmp", false, false},
-    {"the image's temporary cannot be written", Step::Write, ".a.bin.tmp", false, false},
-    {"the configuration cannot take its name", Step::Rename, "a.qvx", false, false},
-    {"the image cannot take its name", Step::Rename, "a.bin", false, false},
-    {"no hard links, the image cannot take its name", Step::Rename, "a.bin", true, false},
-    {"no hard links, and the old image cannot be moved aside", Step::Rename, ".a.bin.old", true, true},
+    {"the configuration's temporary cannot be written", Step::Write, ".a.qvx.tmp", false, false, false},
+    {"the image's temporary cannot be written", Step::Write, ".a.bin.tmp", false, false, false},
+    {"the configuration cannot take its name", Step::Rename, "a.qvx", false, false, false},
+    {"the image cannot take its name", Step::Rename, "a.bin", false, false, false},
+    {"no hard links, the image cannot take its name", Step::Rename, "a.bin", true, false, false},
+    {"no hard links, and the old image cannot be moved aside", Step::Rename, ".a.bin.old", true, true, false},
+    {"written into, the old configuration cannot be copied", Step::Copy, ".a.qvx.old", false, true, true},
+    {"written into, the old image cannot be copied", Step::Copy, ".a.bin.old", false, true, true},
+    {"written into, the image cannot be written", Step::WriteInto, "a.bin", false, true, true},
+    {"written into, the configuration is written in part", Step::WriteIntoPartly, "a.qvx", false, true, true},
+    {"written into, the image is written in part", Step::WriteIntoPartly, "a.bin", false, true, true},
 };
 
+// The old files are put back as the same files, and the message says no more
+// than that the pair was not saved.
 TEST_F(FileReplace, AFailedStepLeavesTheOldPairWhole) {
+  const FileToWrite named[] = {{dir / "a.qvx", ""}, {dir / "a.bin", ""}};
   for (const Failure& f : kFailures) {
     SCOPED_TRACE(f.what);
     dir.Write("a.qvx", "old config");
     dir.Write("a.bin", "old image");
-    EXPECT_FALSE(SavePair(StepsFailing(f)).replaced);
+    const ino_t qvx = Info("a.qvx").st_ino, bin = Info("a.bin").st_ino;
+    const ReplaceResult result = SavePair(StepsFailing(f));
+    EXPECT_FALSE(result.replaced);
+    EXPECT_EQ(SaveFailedMessage(named, result), "The files a.qvx and a.bin could not be saved.");
     EXPECT_EQ(Folder(), kOldPair);
+    EXPECT_EQ(Info("a.qvx").st_ino, qvx);
+    EXPECT_EQ(Info("a.bin").st_ino, bin);
   }
 }
 
@@ -150,7 +189,7 @@ TEST_F(FileReplace, WithOrWithoutHardLinksTheNewPairReplacesTheOld) {
     SCOPED_TRACE(noHardLinks ? "no hard links" : "hard links");
     dir.Write("a.qvx", "old config");
     dir.Write("a.bin", "old image");
-    EXPECT_TRUE(SavePair(StepsFailing({"", Step::Write, "never", noHardLinks, false})).replaced);
+    EXPECT_TRUE(SavePair(StepsFailing({"", Step::Write, "never", noHardLinks, false, false})).replaced);
     EXPECT_EQ(Folder(), kNewPair);
   }
 }
@@ -207,18 +246,26 @@ TEST_F(FileReplace, APutBackThatFailsTooIsToldFileByFile) {
     std::vector<std::pair<std::string, std::string>> kept;  // hidden name's start, its contents
     std::string message;  // "{a.qvx}" and "{a.bin}" stand for the full path a file is kept under
   } cases[] = {
-      {"the image cannot take its name", {"", Step::Rename, "a.bin", false, false}, true,
+      {"the image cannot take its name", {"", Step::Rename, "a.bin", false, false, false}, true,
        {{"a.qvx", "new config"}, {"a.bin", "old image"}}, {{".a.qvx.old", "old config"}},
        "The files a.qvx and a.bin could not be saved. a.qvx now holds the new contents; its earlier contents "
        "are kept as {a.qvx}. a.bin is as it was before."},
-      {"no hard links, the image cannot take its name", {"", Step::Rename, "a.bin", true, false}, true,
+      {"no hard links, the image cannot take its name", {"", Step::Rename, "a.bin", true, false, false}, true,
        {{"a.qvx", "new config"}}, {{".a.qvx.old", "old config"}, {".a.bin.old", "old image"}},
        "The files a.qvx and a.bin could not be saved. a.qvx now holds the new contents; its earlier contents "
        "are kept as {a.qvx}. a.bin is missing; its earlier contents are kept as {a.bin}."},
-      {"no old pair, the image cannot take its name", {"", Step::Rename, "a.bin", false, false}, false,
+      {"no old pair, the image cannot take its name", {"", Step::Rename, "a.bin", false, false, false}, false,
        {{"a.qvx", "new config"}}, {},
        "The files a.qvx and a.bin could not be saved. a.qvx now holds the new contents; there was no such file "
        "before. a.bin is as it was before."},
+      // Each copy holds what its file held before it was written into.
+      {"written into, the image is written in part", {"", Step::WriteIntoPartly, "a.bin", false, true, true}, true,
+       {{"a.qvx", "new config"}, {"a.bin", "new "}}, {{".a.qvx.old", "old config"}, {".a.bin.old", "old image"}},
+       "The files a.qvx and a.bin could not be saved. a.qvx now holds the new contents; its earlier contents are "
+       "kept as {a.qvx}. a.bin may be only partly written; its earlier contents are kept as {a.bin}."},
+      // A file the saver may not write into is not changed by the attempt.
+      {"written into, the configuration cannot be written", {"", Step::WriteInto, "a.qvx", false, true, true}, true,
+       {{"a.qvx", "old config"}, {"a.bin", "old image"}}, {}, "The files a.qvx and a.bin could not be saved."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -240,6 +287,75 @@ TEST_F(FileReplace, APutBackThatFailsTooIsToldFileByFile) {
     }
     EXPECT_EQ(Folder(), expected);
     EXPECT_EQ(SaveFailedMessage(files, result), message);
+  }
+}
+
+// A pair of another user, shared through a group, saved by root, who can give
+// the new files that owner and group, or by a member of the group, who can
+// give them the group but not the owner (the system lets a user give away no
+// file): each file keeps its owner, group and mode, and only the files
+// written into stay the same files.
+TEST_F(FileReplace, ASharedPairKeepsItsOwnerGroupAndMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give the old pair to another user";
+  constexpr uid_t kOwner = 65534;
+  constexpr gid_t kGroup = 100;
+  FileSteps groupMember = RealFileSteps();
+  groupMember.own = [real = groupMember.own](const fs::path& path, uid_t owner, gid_t group) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && owner == info.st_uid && real(path, owner, group);
+  };
+  const struct {
+    const char* what;
+    FileSteps steps;
+    const char* folder;  // the folder saved into: "work" holds links to the pair in "shared"
+    bool writtenInto;
+  } cases[] = {
+      {"root", RealFileSteps(), "shared", false},
+      {"root, through links", RealFileSteps(), "work", false},
+      {"a member of the group", groupMember, "shared", true},
+      {"a member of the group, through links", groupMember, "work", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove_all(entry.path());
+    LinkOldPair();
+    std::map<std::string, ino_t> old;
+    for (const char* name : {"shared/a.qvx", "shared/a.bin"}) {
+      ASSERT_EQ(::chown((dir / name).c_str(), kOwner, kGroup), 0);
+      fs::permissions(dir / name, static_cast<fs::perms>(0664));
+      old[name] = Info(name).st_ino;
+    }
+    ASSERT_TRUE(SavePair(c.steps, c.folder).replaced);
+    EXPECT_EQ(Folder("shared"), kNewPair);
+    ExpectLinksUnchanged();
+    for (const auto& [name, inode] : old) {
+      SCOPED_TRACE(name);
+      const struct stat info = Info(name);
+      EXPECT_EQ(info.st_uid, kOwner);
+      EXPECT_EQ(info.st_gid, kGroup);
+      EXPECT_EQ(info.st_mode & 07777, 0664u);
+      EXPECT_EQ(info.st_ino == inode, c.writtenInto);
+    }
+  }
+}
+
+// Where neither an owner nor a group can be given, each file is written
+// into and stays the same file, with its owner, group and mode.
+TEST_F(FileReplace, WhereNoOwnerCanBeGivenThePairIsWrittenInto) {
+  dir.Write("a.qvx", "old config");
+  dir.Write("a.bin", "old image");
+  fs::permissions(dir / "a.qvx", static_cast<fs::perms>(0604));
+  fs::permissions(dir / "a.bin", static_cast<fs::perms>(0640));
+  const struct stat qvx = Info("a.qvx"), bin = Info("a.bin");
+  ASSERT_TRUE(SavePair(StepsFailing({"", Step::Write, "never", false, false, true})).replaced);
+  EXPECT_EQ(Folder(), kNewPair);
+  for (const auto& [name, before] : {std::pair{"a.qvx", qvx}, std::pair{"a.bin", bin}}) {
+    SCOPED_TRACE(name);
+    const struct stat after = Info(name);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
   }
 }
 
