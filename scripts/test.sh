@@ -49,7 +49,10 @@ if [ "${QVX_SANITIZE_TESTS:-1}" = 1 ]; then
   echo "== Sanitizer build and tests"
   # Undefined behaviour is reported and, without this, forgotten.
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-  configure "$QVX_ROOT/build-asan" -DQVX_SANITIZE=ON "${QVX_CHECKED_BUILD[@]}"
+  # Each library in one batch here: two file-local helpers of one name then
+  # fail this build whichever files they are in, not some later change that
+  # happens to shift them into the same batch of the plain build.
+  configure "$QVX_ROOT/build-asan" -DQVX_SANITIZE=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 "${QVX_CHECKED_BUILD[@]}"
   cmake --build "$QVX_ROOT/build-asan" -j "$JOBS"
   ctest --test-dir "$QVX_ROOT/build-asan" --output-on-failure -j "$JOBS" --timeout "$TEST_TIMEOUT" || failed+=("sanitizer tests")
 else
