@@ -10,31 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "app_fixture.h"
+#include "app_with_unit.h"
 #include "core/unit.h"
 #include "device/device_link.h"
 #include "device/protocol_states.h"
 #include "forms/forms.h"
 #include "forms/privacy.h"
 #include "model/setup_state.h"
-#include "unit_on_pty.h"
 
 // The privacy window's exchanges through TSerial over a pseudo-terminal,
 // with the simulated unit at the far end: what the unit hears is the test.
 namespace {
 
-class PrivacyWithUnit : public AppFixture, protected UnitOnPty {
+class PrivacyWithUnit : public AppWithUnit {
  protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    ASSERT_TRUE(pty.ok());
-    start();
-    messages.clear();  // the missing language file
-  }
-
   TForm14& form() { return *app->forms.Form14; }
-
-  bool linkIdle() { return app->state.ProtocolState == psIdle && !form1().link().ExchangeInProgress(); }
 
   // Where in the unit's record of what it heard the first matching item stands.
   std::ptrdiff_t heardAt(const std::function<bool(const unitsim::Received&)>& match) {

@@ -7,14 +7,13 @@
 #include <ostream>
 #include <string>
 
-#include "app_fixture.h"
+#include "app_with_unit.h"
 #include "device/device_link.h"
 #include "device/protocol_states.h"
 #include "forms/forms.h"
 #include "forms/privacy.h"
 #include "forms/progress.h"
 #include "model/setup_state.h"
-#include "unit_on_pty.h"
 
 // The progress window of every block transfer, run through the main window
 // against the simulated unit: its caption and its bar are one display.
@@ -27,17 +26,7 @@ struct Transfer {
 
 void PrintTo(const Transfer& transfer, std::ostream* out) { *out << transfer.name; }
 
-class TransferProgress : public AppFixture, protected UnitOnPty, public ::testing::WithParamInterface<Transfer> {
- protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    ASSERT_TRUE(pty.ok());
-    start();
-    messages.clear();  // the missing language file
-  }
-
-  bool linkIdle() { return app->state.ProtocolState == psIdle && !form1().link().ExchangeInProgress(); }
-};
+class TransferProgress : public AppWithUnit, public ::testing::WithParamInterface<Transfer> {};
 
 // Without a language file a block's caption is its number alone, so a
 // caption that ends in a number names the block the bar must show.

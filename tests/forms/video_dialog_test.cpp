@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app_fixture.h"
+#include "app_with_unit.h"
 #include "core/unit.h"
 #include "device/device_link.h"
 #include "device/protocol_states.h"
@@ -19,7 +19,6 @@
 #include "forms/video.h"
 #include "platform/application_object.h"
 #include "platform/spin_button.h"
-#include "unit_on_pty.h"
 
 // The video signal dialog in its window: controls, opener, spin buttons, and
 // its exchange through TSerial over a pseudo-terminal with the simulated unit.
@@ -56,13 +55,10 @@ class ErrorReports {
   std::function<void(const std::string&)> previous_;
 };
 
-class VideoDialog : public AppFixture, protected UnitOnPty {
+class VideoDialog : public AppWithUnit {
  protected:
   void SetUp() override {
-    AppFixture::SetUp();
-    ASSERT_TRUE(pty.ok());
-    start();
-    messages.clear();  // the missing language file
+    AppWithUnit::SetUp();
     app->state.UnitMessage.video = "Werte pruefen";
     app->state.MessageTable[msgReplyTimeout] = "keine Antwort";
   }
