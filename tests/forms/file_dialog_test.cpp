@@ -6,6 +6,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -21,35 +22,36 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-// What came of a user's two tries in the dialog: a name first, then, should
-// a message come up and the dialog stay open, a second name.
-struct Typed {
+// A user's two tries in the next file dialog: a name first, then, should a
+// message come up and the dialog stay open, a second name; and what came of
+// them. Steps still pending when it goes (a dialog that took the first name
+// closes before they run) go with it, so none reaches a later test.
+class TwoTries : public QObject {
+ public:
+  TwoTries(const QString& first, const QString& second) {
+    QTimer::singleShot(0, this, [this, first, second] {
+      const QPointer<QFileDialog> dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_FALSE(dialog.isNull());
+      QTimer::singleShot(0, this, [this, dialog, second] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          message = box->text();
+          box->accept();
+        }
+        QTimer::singleShot(0, this, [this, dialog, second] {
+          stillOpen = dialog && dialog->isVisible();
+          if (!stillOpen) return;
+          dialog->selectFile(second);
+          static_cast<QDialog*>(dialog.data())->accept();
+        });
+      });
+      dialog->selectFile(first);
+      static_cast<QDialog*>(dialog.data())->accept();
+    });
+  }
+
   QString message;  // empty when none came up
   bool stillOpen = false;
 };
-
-Typed ChooseTwice(const QString& first, const QString& second) {
-  Typed typed;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    QTimer::singleShot(0, [&, dialog] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        typed.message = box->text();
-        box->accept();
-      }
-      QTimer::singleShot(0, [&, dialog] {
-        typed.stillOpen = dialog->isVisible();
-        if (!typed.stillOpen) return;
-        dialog->selectFile(second);
-        static_cast<QDialog*>(dialog)->accept();
-      });
-    });
-    dialog->selectFile(first);
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  return typed;
-}
 
 // A name Windows-1252 cannot hold would be saved as "??.qvx" (or another
 // file be opened), and one with a control character would make a first line
@@ -75,7 +77,7 @@ TEST(ToolFileDialog, RefusesNamesOutsideTheCodePage) {
     SCOPED_TRACE(std::string(c.save ? "save " : "open ") + c.name);
     const QString refused = dir.filePath(QString::fromUtf8(c.name));
     const QString kept = dir.filePath(QString::fromUtf8("Käse.qvx"));
-    Typed typed = ChooseTwice(refused, kept);
+    TwoTries typed(refused, kept);
     const auto chosen = c.save ? ui.saveFile("QVX-Datei (*.qvx)", dir.path().toStdString(), "")
                                : ui.openFile("QVX-Datei (*.qvx)", dir.path().toStdString());
     EXPECT_TRUE(typed.stillOpen);
@@ -111,7 +113,7 @@ TEST(ToolFileDialog, NamesOfTheCodePagePassUnchanged) {
   UiSeams ui;
   InstallQtSeams(ui);
   const QString name = dir.filePath(QString::fromUtf8("Büro €5.qvx"));
-  Typed typed = ChooseTwice(name, name);
+  TwoTries typed(name, name);
   const auto chosen = ui.saveFile("QVX-Datei (*.qvx)", dir.path().toStdString(), "");
   EXPECT_TRUE(typed.message.isEmpty());
   EXPECT_EQ(chosen, std::optional<std::string>(dir.path().toStdString() + "/B\xfcro \x80" "5.qvx"));
