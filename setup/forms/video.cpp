@@ -20,11 +20,7 @@ constexpr int kRowTop = 16;
 constexpr int kRowHeight = 32;
 
 QLabel* MakeRowLabel(QWidget* parent, const char* name, const QString& text, int row) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setGeometry(16, kRowTop + kRowHeight * row + 2, 80, 17);
-  return label;
+  return MakeLabel(parent, name, text, QRect(16, kRowTop + kRowHeight * row + 2, 80, 17));
 }
 
 QLineEdit* MakeRowEdit(QWidget* parent, const char* name, int row) {
