@@ -12,8 +12,6 @@
 
 #include "app_with_unit.h"
 #include "core/unit.h"
-#include "device/device_link.h"
-#include "device/protocol_states.h"
 #include "forms/forms.h"
 #include "forms/privacy.h"
 #include "model/setup_state.h"

@@ -9,7 +9,6 @@
 
 #include "app_with_unit.h"
 #include "device/device_link.h"
-#include "device/protocol_states.h"
 #include "forms/forms.h"
 #include "forms/privacy.h"
 #include "forms/progress.h"
